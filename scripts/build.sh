@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Configures and builds one flavour of the project: release (default), debug or sanitize.
+# Usage: scripts/build.sh [release|debug|sanitize] [extra cmake -D options...]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+flavour=${1:-release}
+shift || true
+
+case "$flavour" in
+  release)  opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+  debug)    opts=(-DCMAKE_BUILD_TYPE=Debug) ;;
+  sanitize) opts=(-DCMAKE_BUILD_TYPE=Debug -DVANTLE_SANITIZE=ON -DVANTLE_BUILD_BENCH=OFF) ;;
+  *) echo "unknown flavour '$flavour' (release, debug or sanitize)" >&2; exit 2 ;;
+esac
+
+build="$root/build/$flavour"
+cmake -S "$root" -B "$build" -G Ninja "${opts[@]}" "$@" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
