@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fontconfig libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth ffmpeg
+  wrk
 )
 
 missing=()
