@@ -1,8 +1,9 @@
-# Strict warnings for the project's own targets; third-party headers come in as SYSTEM includes.
+# Strict warnings for the project's own targets. -Wnull-dereference is left out: with GCC 12 at -O2 it
+# reports false positives inside libstdc++ headers.
 add_library(vantle_warnings INTERFACE)
 target_compile_options(vantle_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-  -Woverloaded-virtual -Wconversion -Wsign-conversion -Wnull-dereference -Wdouble-promotion
+  -Woverloaded-virtual -Wconversion -Wsign-conversion -Wdouble-promotion
   -Wformat=2 -Wimplicit-fallthrough)
 if(VANTLE_WERROR)
   target_compile_options(vantle_warnings INTERFACE -Werror)
