@@ -1,0 +1,68 @@
+// Arbitrary bytes as a level record, and as the decrypted content of each mode: a record either
+// builds a level or fails with one of the documented errors, and judging a guess against what it
+// built never fails.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "game/models/content_key.h"
+#include "game/models/level.h"
+#include "game/models/level_error.h"
+#include "game/models/locale.h"
+#include "game/rules/answer_judge.h"
+#include "game/rules/toolkit.h"
+#include "platform/base/crypto.h"
+
+namespace {
+
+using Vantle::Models::Level;
+using Vantle::Models::LevelResponse;
+
+void Judge(const Level& level, std::string_view guessBytes) {
+    const std::u16string guess = Vantle::Appendix::Toolkit::PreprocessString(Platform::Text::ToUtf16(guessBytes));
+    for (const char* language : {"en", "es", "it", "tr", "ru", "de", "pt", "nl"}) {
+        const Vantle::Models::Locale locale(language, "MX");
+        const auto match = Vantle::Controllers::JudgeAnswer(guess, level.PreprocessAnswers(), locale);
+        if (match.index >= static_cast<std::int32_t>(level.PreprocessAnswers().size())) __builtin_trap();
+    }
+}
+
+void Build(const LevelResponse& response, std::string_view guessBytes) {
+    try {
+        const Level level(response);
+        if (level.State() != Level::Type::Learning && level.Answers().size() != Level::AnswerCount) __builtin_trap();
+        Judge(level, guessBytes);
+    } catch (const Vantle::Models::LevelError&) {
+    } catch (const std::invalid_argument&) {
+    } catch (const Platform::Crypto::CryptoError&) {
+    }
+}
+
+void FromRecord(std::string_view text) {
+    try {
+        Build(LevelResponse::FromJson(text), text);
+    } catch (const Vantle::Models::LevelError&) {
+    }
+}
+
+void FromContent(std::string_view content) {
+    const auto key = Vantle::Appendix::Toolkit::HexStringToBytes(Vantle::Models::ContentKey);
+    const std::span<const std::uint8_t> plain(reinterpret_cast<const std::uint8_t*>(content.data()), content.size());
+    LevelResponse response;
+    response.answers = Platform::Crypto::EncodeBase64(Platform::Crypto::EncryptAesEcb(key, plain));
+    response.prejoker = 1000;
+    for (const char* mode : {"normal", "predictive", "learning"}) {
+        response.mode = mode;
+        Build(response, content.substr(0, content.find(',')));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    FromRecord(text);
+    FromContent(text);
+    return 0;
+}
