@@ -1,0 +1,14 @@
+// Locale codes as authors write them: "en", "en_US" or "en-US".
+#pragma once
+
+#include "game/models/locale.h"
+
+#include <optional>
+#include <string_view>
+
+namespace LevelServer {
+
+// None unless the language is two or three letters and the country, when given, two letters.
+std::optional<Vantle::Models::Locale> ParseLocaleCode(std::string_view code);
+
+}  // namespace LevelServer
