@@ -1,0 +1,187 @@
+#include "platform/render.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/log.h"
+#include "platform/sdl/sdl_renderer.h"
+
+namespace Platform {
+
+namespace {
+
+SDL_Color ToSdl(Pixel p) { return SDL_Color{p.r, p.g, p.b, p.a}; }
+
+}  // namespace
+
+Renderer::Impl::Impl(SDL_Renderer* sdlRenderer, Sdl::SurfacePtr target)
+    : renderer(sdlRenderer), offscreen(std::move(target)) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    UpdateLetterbox();
+}
+
+Renderer::Impl::~Impl() {
+    for (auto& [identity, upload] : uploads) SDL_DestroyTexture(upload.texture);
+    SDL_DestroyRenderer(renderer);
+}
+
+void Renderer::Impl::UpdateLetterbox() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    if (width <= 0 || height <= 0 || logical.width <= 0 || logical.height <= 0) {
+        scale = 1;
+        offsetX = offsetY = 0;
+        return;
+    }
+    scale = std::min(static_cast<float>(width) / static_cast<float>(logical.width),
+                     static_cast<float>(height) / static_cast<float>(logical.height));
+    // Whole target pixels for the offset keep one-pixel lines crisp.
+    offsetX = std::floor((static_cast<float>(width) - scale * static_cast<float>(logical.width)) / 2);
+    offsetY = std::floor((static_cast<float>(height) - scale * static_cast<float>(logical.height)) / 2);
+}
+
+SDL_Texture* Renderer::Impl::TextureFor(const Picture& picture) {
+    Upload& upload = uploads[picture.Identity()];
+    const bool stale = upload.watch.expired() && upload.texture != nullptr;
+    if (stale || upload.width != picture.Width() || upload.height != picture.Height()) {
+        SDL_DestroyTexture(upload.texture);
+        upload = Upload{};
+        upload.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           picture.Width(), picture.Height());
+        if (!upload.texture) {
+            Log::Error(std::string("Texture not created: ") + SDL_GetError());
+            uploads.erase(picture.Identity());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(upload.texture, SDL_ScaleModeLinear);
+        upload.width = picture.Width();
+        upload.height = picture.Height();
+        upload.watch = picture.Watch();
+    }
+    if (upload.version != picture.Version()) {
+        SDL_UpdateTexture(upload.texture, nullptr, picture.Bytes(), picture.Width() * 4);
+        upload.version = picture.Version();
+    }
+    return upload.texture;
+}
+
+void Renderer::Impl::DropUnusedTextures() {
+    for (auto it = uploads.begin(); it != uploads.end();) {
+        if (it->second.watch.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = uploads.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int pixelWidth, int pixelHeight) {
+    Sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, std::max(pixelWidth, 1), std::max(pixelHeight, 1), 32,
+                                                           SDL_PIXELFORMAT_RGBA32)};
+    if (!surface) {
+        Log::Error(std::string("Off-screen surface not created: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(surface.get());
+    if (!sdlRenderer) {
+        Log::Error(std::string("Software renderer not created: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>(sdlRenderer, std::move(surface));
+    auto renderer = std::make_unique<Renderer>(std::move(impl));
+    renderer->SetLogicalArea({std::max(pixelWidth, 1), std::max(pixelHeight, 1)});
+    return renderer;
+}
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Renderer::~Renderer() = default;
+
+void Renderer::SetLogicalArea(LogicalArea area) {
+    impl_->logical = area;
+    impl_->UpdateLetterbox();
+}
+
+LogicalArea Renderer::Logical() const { return impl_->logical; }
+float Renderer::Density() const { return impl_->scale; }
+
+std::array<float, 2> Renderer::TargetToLogical(float x, float y) const {
+    return {(x - impl_->offsetX) / impl_->scale, (y - impl_->offsetY) / impl_->scale};
+}
+
+void Renderer::BeginFrame(Pixel background) {
+    impl_->UpdateLetterbox();
+    impl_->triangles = 0;
+    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(impl_->renderer);
+    const SDL_FRect area{impl_->offsetX, impl_->offsetY, impl_->scale * static_cast<float>(impl_->logical.width),
+                         impl_->scale * static_cast<float>(impl_->logical.height)};
+    SDL_SetRenderDrawColor(impl_->renderer, background.r, background.g, background.b, 255);
+    SDL_RenderFillRectF(impl_->renderer, &area);
+}
+
+void Renderer::DrawTriangles(const Vertex* vertices, int count, const Picture* picture) {
+    count -= count % 3;
+    if (count <= 0 || vertices == nullptr) return;
+    SDL_Texture* texture = nullptr;
+    if (picture != nullptr) {
+        if (picture->Empty()) return;
+        texture = impl_->TextureFor(*picture);
+        if (!texture) return;
+    }
+    auto& out = impl_->scratch;
+    out.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        out[static_cast<std::size_t>(i)] = SDL_Vertex{
+            SDL_FPoint{impl_->offsetX + v.x * impl_->scale, impl_->offsetY + v.y * impl_->scale}, ToSdl(v.color),
+            SDL_FPoint{v.u, v.v}};
+    }
+    SDL_RenderGeometry(impl_->renderer, texture, out.data(), count, nullptr, 0);
+    impl_->triangles += count / 3;
+}
+
+void Renderer::DrawQuad(const std::array<Vertex, 4>& c, const Picture* picture) {
+    const std::array<Vertex, 6> triangles{c[0], c[1], c[2], c[0], c[2], c[3]};
+    DrawTriangles(triangles.data(), 6, picture);
+}
+
+void Renderer::SetClip(float x, float y, float width, float height) {
+    const SDL_Rect clip{static_cast<int>(std::floor(impl_->offsetX + x * impl_->scale)),
+                        static_cast<int>(std::floor(impl_->offsetY + y * impl_->scale)),
+                        static_cast<int>(std::ceil(std::max(width, 0.0f) * impl_->scale)),
+                        static_cast<int>(std::ceil(std::max(height, 0.0f) * impl_->scale))};
+    SDL_RenderSetClipRect(impl_->renderer, &clip);
+}
+
+void Renderer::ClearClip() { SDL_RenderSetClipRect(impl_->renderer, nullptr); }
+
+void Renderer::Present() {
+    SDL_RenderPresent(impl_->renderer);
+    impl_->DropUnusedTextures();
+}
+
+Picture Renderer::ReadPixels() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(impl_->renderer, &width, &height);
+    if (width <= 0 || height <= 0) return {};
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    SDL_RenderFlush(impl_->renderer);
+    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) != 0) {
+        Log::Error(std::string("Pixels not read: ") + SDL_GetError());
+        return {};
+    }
+    Picture picture;
+    picture.Assign(width, height, rgba.data(), rgba.size());
+    return picture;
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& file) const { return ReadPixels().SavePng(file); }
+
+int Renderer::TrianglesThisFrame() const { return impl_->triangles; }
+
+}  // namespace Platform

@@ -1,0 +1,87 @@
+#include "platform/ui/display.h"
+
+#include <cmath>
+
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/draw_order.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/screen.h"
+
+namespace Platform::UI {
+
+Display::Display(Engine& engine, std::unique_ptr<Renderer> renderer) : engine_(engine), renderer_(std::move(renderer)) {
+    RefreshScreenSize();
+    frameHook_ = engine_.AddFrameHook([this] { DeliverInput(); }, [this] { return HasPendingInput(); });
+    renderHook_ = engine_.AddRenderHook([this] { Draw(); });
+}
+
+Display::~Display() {
+    engine_.RemoveHook(frameHook_);
+    engine_.RemoveHook(renderHook_);
+}
+
+std::unique_ptr<Display> Display::CreateOffscreen(Engine& engine, int width, int height, float density) {
+    density = density > 0 ? density : 1;
+    auto renderer = Renderer::CreateOffscreen(static_cast<int>(std::lround(static_cast<float>(width) * density)),
+                                              static_cast<int>(std::lround(static_cast<float>(height) * density)));
+    if (!renderer) return nullptr;
+    renderer->SetLogicalArea({width, height});
+    return std::make_unique<Display>(engine, std::move(renderer));
+}
+
+void Display::RefreshScreenSize() {
+    const LogicalArea area = renderer_->Logical();
+    Screen::SetSize(static_cast<float>(area.width), static_cast<float>(area.height));
+}
+
+void Display::PointerDown(Vector2 screen) { pending_.push_back({PointerKind::Down, screen}); }
+void Display::PointerMove(Vector2 screen) { pending_.push_back({PointerKind::Move, screen}); }
+void Display::PointerUp(Vector2 screen) { pending_.push_back({PointerKind::Up, screen}); }
+void Display::KeyPressed(Input::KeyCode key) { keys_.keys.push_back(key); }
+void Display::TextTyped(std::u16string text) { keys_.text += text; }
+
+void Display::DeliverInput() {
+    Input::BeginFrame(std::move(keys_));
+    keys_ = {};
+    // Handlers see the layout as it is drawn.
+    for (GameObject* root : RootCanvasesInOrder()) UpdateLayout(*root);
+    const auto pending = std::move(pending_);
+    pending_.clear();
+    for (const PointerInput& input : pending) {
+        switch (input.kind) {
+            case PointerKind::Down: events_.PointerDown(input.screen); break;
+            case PointerKind::Move: events_.PointerMove(input.screen); break;
+            case PointerKind::Up: events_.PointerUp(input.screen); break;
+        }
+    }
+}
+
+void Display::Draw() {
+    Render();
+    renderer_->Present();
+}
+
+void Display::Render() {
+    RefreshScreenSize();
+    for (GameObject* root : RootCanvasesInOrder()) UpdateLayout(*root);
+    renderer_->BeginFrame(ToPixel(background_));
+    const DrawContext context{*renderer_, Screen::Height(), renderer_->Density()};
+    for (Graphic* graphic : GraphicsInDrawOrder()) {
+        if (!graphic->GetGameObject().ActiveInHierarchy()) continue;
+        const float alpha = GroupStateOf(graphic->GetGameObject()).alpha;
+        if (alpha <= 0) continue;
+        graphic->Draw(context, alpha);
+    }
+}
+
+Picture Display::Capture() {
+    // Read before presenting: a window's back buffer is undefined once shown.
+    Render();
+    Picture picture = renderer_->ReadPixels();
+    renderer_->Present();
+    return picture;
+}
+
+bool Display::SaveScreenshot(const std::filesystem::path& file) { return Capture().SavePng(file); }
+
+}  // namespace Platform::UI

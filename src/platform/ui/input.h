@@ -1,0 +1,25 @@
+// Keyboard input of the current frame: keys pressed, the text typed and the platform's back key
+// (Escape on a desktop). Filled by the display at the start of each frame.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Platform::UI::Input {
+
+enum class KeyCode { Unknown, Back, Backspace, Enter, Space, Dash, Left, Right, Up, Down, Delete, Tab };
+
+// Pressed during the current frame.
+bool BackKeyPressed();
+const std::vector<KeyCode>& KeysPressed();
+// Characters typed during the current frame (UTF-16), after the keyboard layout and dead keys.
+const std::u16string& TextTyped();
+
+// For the display: what arrived since the previous frame becomes the current frame's input.
+struct FrameInput {
+    std::vector<KeyCode> keys;
+    std::u16string text;
+};
+void BeginFrame(FrameInput input);
+
+}  // namespace Platform::UI::Input

@@ -1,0 +1,82 @@
+#include "platform/ui/label.h"
+
+#include <algorithm>
+
+namespace Platform::UI {
+
+TextSettings Label::Settings(bool colored) const {
+    TextSettings settings;
+    settings.text = text_;
+    settings.richText = richText_;
+    settings.font = font_;
+    settings.size = fontSize_;
+    // Untagged text is rasterised white and tinted when drawn, so colour and opacity animations
+    // do not rasterise again; tagged colours are kept as written.
+    settings.color = colored ? ToPixel(GetColor().WithAlpha(1)) : Pixel{255, 255, 255, 255};
+    settings.characterSpacing = characterSpacing_;
+    settings.horizontal = horizontal_;
+    settings.vertical = vertical_;
+    settings.wrap = wrap_;
+    const Vector2 size = Rect().Size();
+    settings.width = std::max(size.x, 0.0f);
+    settings.height = std::max(size.y, 0.0f);
+    settings.sprites = &sprites_;
+    return settings;
+}
+
+const TextLayout& Label::LayoutFor(float density) {
+    // Tagged colours or tinted sprites mix with the label colour only when rasterised with it.
+    const bool colored = richText_ && text_.find(u'<') != std::u16string::npos;
+    TextSettings settings = Settings(colored);
+    if (!laidOut_ || !(*laidOut_ == settings) || laidOutDensity_ != density) {
+        layout_ = LayoutText(settings, density);
+        laidOut_ = std::move(settings);
+        laidOutDensity_ = density;
+    }
+    return layout_;
+}
+
+float Label::PreferredWidth() {
+    TextSettings settings = Settings(false);
+    settings.width = settings.height = 0;
+    if (!measured_ || !(*measured_ == settings)) {
+        preferredWidth_ = UI::PreferredWidth(settings);
+        measured_ = std::move(settings);
+    }
+    return preferredWidth_;
+}
+
+float Label::PreferredHeight() { return UI::PreferredHeight(Settings(false)); }
+
+Vector2 Label::RenderedSize() {
+    const TextLayout& layout = LayoutFor(laidOutDensity_ > 0 ? laidOutDensity_ : 1);
+    return {layout.width, layout.height};
+}
+
+std::optional<std::string> Label::FindLinkAt(Vector2 screen) {
+    const TextLayout& layout = LayoutFor(laidOutDensity_ > 0 ? laidOutDensity_ : 1);
+    const UI::Rect area = Rect().GetRect();
+    const Vector2 local = Rect().ScreenToLocal(screen);
+    // Link areas are measured from the box's top-left corner, downwards.
+    const float x = local.x - area.x;
+    const float y = area.y + area.height - local.y;
+    for (const LinkArea& link : layout.links) {
+        if (x >= link.x && x <= link.x + link.width && y >= link.y && y <= link.y + link.height) return link.id;
+    }
+    return std::nullopt;
+}
+
+void Label::Draw(const DrawContext& context, float groupAlpha) {
+    const TextLayout& layout = LayoutFor(context.density);
+    if (layout.picture.Empty()) return;
+    const bool colored = laidOut_ && laidOut_->color != Pixel{255, 255, 255, 255};
+    Pixel color = DrawColor(groupAlpha);
+    if (colored) color = {255, 255, 255, color.a};
+    const UI::Rect area = Rect().GetRect();
+    const float width = static_cast<float>(layout.picture.Width()) / context.density;
+    const float height = static_cast<float>(layout.picture.Height()) / context.density;
+    const UI::Rect shown{area.x + layout.x, area.y + area.height - layout.y - height, width, height};
+    DrawLocalQuad(context, shown, color, &layout.picture, {0, 0, 1, 1});
+}
+
+}  // namespace Platform::UI

@@ -1,0 +1,71 @@
+// A text label: font, size, colour, alignment, wrapping, extra character spacing and the rich-text
+// markup of rich_text.h, drawn in its rectangle. Layout and rasterising happen again only when
+// something that shows changes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/graphic.h"
+#include "platform/ui/text_layout.h"
+
+namespace Platform::UI {
+
+class Label : public Graphic {
+public:
+    const std::u16string& Text() const { return text_; }
+    void SetText(std::u16string text) { text_ = std::move(text); }
+    const UI::Font& GetFont() const { return font_; }
+    void SetFont(UI::Font font) { font_ = std::move(font); }
+    float FontSize() const { return fontSize_; }
+    void SetFontSize(float size) { fontSize_ = size > 0 ? size : 1; }
+    HorizontalAlignment Horizontal() const { return horizontal_; }
+    VerticalAlignment Vertical() const { return vertical_; }
+    void SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical) {
+        horizontal_ = horizontal;
+        vertical_ = vertical;
+    }
+    bool WordWrapping() const { return wrap_; }
+    void SetWordWrapping(bool wrap) { wrap_ = wrap; }
+    // Extra advance after every character, in hundredths of an em.
+    float CharacterSpacing() const { return characterSpacing_; }
+    void SetCharacterSpacing(float spacing) { characterSpacing_ = spacing; }
+    bool RichText() const { return richText_; }
+    void SetRichText(bool rich) { richText_ = rich; }
+    // The pictures that <sprite=N> and <sprite name="X"> show.
+    void SetSpriteSet(std::vector<Sprite> sprites) { sprites_ = std::move(sprites); }
+
+    // The width the text needs on one line.
+    float PreferredWidth() override;
+    // The height the text needs wrapped to the rectangle's width.
+    float PreferredHeight() override;
+    // Size of the text as it is laid out in the rectangle now.
+    Vector2 RenderedSize();
+    // The id of the link under a screen point, or none.
+    std::optional<std::string> FindLinkAt(Vector2 screen);
+
+    void Draw(const DrawContext& context, float groupAlpha) override;
+
+private:
+    TextSettings Settings(bool colored) const;
+    const TextLayout& LayoutFor(float density);
+
+    std::u16string text_;
+    UI::Font font_;
+    float fontSize_ = 24;
+    HorizontalAlignment horizontal_ = HorizontalAlignment::Left;
+    VerticalAlignment vertical_ = VerticalAlignment::Top;
+    bool wrap_ = true;
+    float characterSpacing_ = 0;
+    bool richText_ = true;
+    std::vector<Sprite> sprites_;
+
+    std::optional<TextSettings> laidOut_;
+    float laidOutDensity_ = 0;
+    TextLayout layout_;
+    std::optional<TextSettings> measured_;
+    float preferredWidth_ = 0;
+};
+
+}  // namespace Platform::UI
