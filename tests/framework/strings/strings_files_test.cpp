@@ -9,10 +9,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "framework/localisation/localization_data.h"
 #include "framework/strings/strings_file_check.h"
+#include "platform/base/files.h"
 
 namespace {
 
+using Korvane::Core::Localization::LocalizationData;
 using StringsCheck::CheckPlaceholders;
 using StringsCheck::CompareWithReference;
 using StringsCheck::MarkupTagsOf;
@@ -29,14 +32,18 @@ std::filesystem::path StringsFolder() {
 }
 
 // Every strings file of the folder, so that a locale added later is checked too.
+std::vector<std::filesystem::path> AllPaths() {
+    std::vector<std::filesystem::path> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(StringsFolder()))
+        if (entry.path().extension() == ".json") paths.push_back(entry.path());
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
 const std::vector<StringsFile>& AllFiles() {
     static const std::vector<StringsFile> files = [] {
-        std::vector<std::filesystem::path> paths;
-        for (const auto& entry : std::filesystem::directory_iterator(StringsFolder()))
-            if (entry.path().extension() == ".json") paths.push_back(entry.path());
-        std::sort(paths.begin(), paths.end());
         std::vector<StringsFile> read;
-        for (const auto& path : paths) read.push_back(ReadStringsFile(path.stem().string(), path));
+        for (const auto& path : AllPaths()) read.push_back(ReadStringsFile(path.stem().string(), path));
         return read;
     }();
     return files;
@@ -60,6 +67,12 @@ TEST(StringsFiles, AreWellFormed) {
     for (const StringsFile& file : AllFiles()) {
         EXPECT_THAT(file.problems, IsEmpty());
         EXPECT_THAT(CheckPlaceholders(file), IsEmpty());
+    }
+}
+
+TEST(StringsFiles, AreAcceptedByTheLocaliser) {
+    for (const auto& path : AllPaths()) {
+        EXPECT_NO_THROW(LocalizationData::Parse(Platform::Files::ReadFile(path))) << path;
     }
 }
 
