@@ -19,5 +19,5 @@ for t in $targets; do
   seeds="$root/fuzz/corpus/$t"
   [ -d "$seeds" ] && cp -n "$seeds"/* "$corpus"/ 2>/dev/null || true
   echo "fuzzing $t for ${seconds}s"
-  "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 "$corpus" 2>&1 | tail -n 3
+  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 "$corpus" 2>&1 | tail -n 3
 done
