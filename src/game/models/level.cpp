@@ -29,16 +29,13 @@ std::vector<std::u16string> SplitAtCommas(std::u16string_view content) {
     return parts;
 }
 
-// Decimal digits with an optional leading "-", nothing else, within 32 bits.
+// Decimal digits with an optional leading "-", nothing else (no "+", no spaces), within 32 bits.
 std::int32_t ParseScriptEntry(const std::u16string& entry) {
     const std::string text = Platform::Text::ToUtf8(entry);
-    const bool digitsOnly = !text.empty() && text.front() != '+' &&
-                            std::all_of(text.begin() + (text.front() == '-' ? 1 : 0), text.end(),
-                                        [](char c) { return c >= '0' && c <= '9'; }) &&
-                            text != "-";
     std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (!digitsOnly || error != std::errc() || end != text.data() + text.size()) {
+    const char* const end = text.data() + text.size();
+    const auto [parsedEnd, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || parsedEnd != end) {
         throw LevelError("Invalid level script: an entry is not a 32-bit integer.");
     }
     return value;
