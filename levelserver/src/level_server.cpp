@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/socket.h>
+
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -23,6 +25,7 @@ using Handled = httplib::Server::HandlerResponse;
 constexpr std::string_view ApiPrefix = "/v8/";
 constexpr std::string_view StaticPrefix = "/static/";
 constexpr std::size_t StaticChunkBytes = 64 * 1024;
+constexpr int ListenBacklog = 512;
 constexpr const char* AnswersPath = "/v8/answers";
 constexpr const char* VotePattern = R"(/v8/levels/(like|dislike)/([^/]+))";
 
@@ -85,6 +88,11 @@ std::string_view StatusMessage(int status) {
 }
 
 }  // namespace
+
+void HttpServer::WidenBacklog(int backlog) {
+    // Calling listen again on a listening socket only changes its backlog.
+    ::listen(svr_sock_, backlog);
+}
 
 Server::Server(LevelStore& store, const ServerOptions& options)
     : store_(store), token_(options.token) {
@@ -228,6 +236,7 @@ int Server::Bind(const std::string& host, int port) {
     if (bound < 0) {
         throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
     }
+    http_.WidenBacklog(ListenBacklog);
     return bound;
 }
 

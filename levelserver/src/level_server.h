@@ -16,6 +16,13 @@
 
 namespace LevelServer {
 
+// httplib's own listening backlog is 5, which drops connections when a crowd of clients arrives at
+// once (each dropped one waits a second to retry); the backlog is widened once the socket is bound.
+class HttpServer : public httplib::Server {
+public:
+    void WidenBacklog(int backlog);
+};
+
 struct ServerOptions {
     std::string token;
     // No static files are served without a folder.
@@ -53,7 +60,7 @@ private:
     LevelStore& store_;
     BearerToken token_;
     std::optional<StaticFolder> static_;
-    httplib::Server http_;
+    HttpServer http_;
     std::atomic<bool> stopRequested_{false};
     std::atomic<bool> listening_{false};
 };
