@@ -107,8 +107,8 @@ Level::Level(const LevelResponse& response, const Platform::Text::Culture& cultu
 }
 
 void Level::ReadContent(const LevelResponse& response, const Platform::Text::Culture& culture) {
-    const Type type = TypeOfMode(response.mode);
     std::vector<std::u16string> parts = SplitAtCommas(Toolkit::Decrypt(response.answers, ContentKey));
+    const Type type = TypeOfMode(response.mode);
     state_ = type;
     if (type == Type::Learning) {
         indexAnswers_ = ParseScript(parts);

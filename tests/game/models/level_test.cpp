@@ -143,19 +143,22 @@ TEST(LevelConstruction, PreRevealedIndicesMustBeRanks) {
     }
 }
 
+// The content is read before the mode, so a record without either fails on its content.
 TEST(LevelConstruction, UndecryptableContentFails) {
-    LevelResponse response = Record("normal", SevenAnswers);
-    response.answers.clear();
-    try {
-        Level level(response);
-        FAIL() << "empty content accepted";
-    } catch (const Vantle::Appendix::ArgumentError& error) {
-        EXPECT_EQ(error.ParamName(), "content");
+    for (const char* mode : {"normal", ""}) {
+        LevelResponse response = Record(mode, SevenAnswers);
+        response.answers.clear();
+        try {
+            Level level(response);
+            ADD_FAILURE() << "empty content accepted";
+        } catch (const Vantle::Appendix::ArgumentError& error) {
+            EXPECT_EQ(error.ParamName(), "content");
+        }
+        response.answers = "QUJD";  // three bytes: not a whole block
+        EXPECT_THROW(Level{response}, Platform::Crypto::CryptoError);
+        response.answers = "@@@@";
+        EXPECT_THROW(Level{response}, Platform::Crypto::CryptoError);
     }
-    response.answers = "QUJD";  // three bytes: not a whole block
-    EXPECT_THROW(Level{response}, Platform::Crypto::CryptoError);
-    response.answers = "@@@@";
-    EXPECT_THROW(Level{response}, Platform::Crypto::CryptoError);
 }
 
 TEST(LevelAccessors, SettingAnswersRenormalisesThem) {
