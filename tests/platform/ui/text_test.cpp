@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/label.h"
+#include "platform/ui/text_layout.h"
+#include "ui_fixture.h"
+
+namespace {
+
+using namespace Platform::UI;
+
+TextSettings Text(std::u16string text, float size = 20) {
+    TextSettings settings;
+    settings.text = std::move(text);
+    settings.size = size;
+    return settings;
+}
+
+TEST(TextLayout, PreferredWidthGrowsWithTextSizeAndSpacing) {
+    const float base = PreferredWidth(Text(u"ABCD"));
+    EXPECT_GT(base, 30);
+    EXPECT_GT(PreferredWidth(Text(u"ABCDE")), base);
+    EXPECT_NEAR(PreferredWidth(Text(u"ABCD", 40)), 2 * base, 3);
+    TextSettings spaced = Text(u"ABCD");
+    spaced.characterSpacing = 10;  // a tenth of an em after each of 4 characters
+    EXPECT_NEAR(PreferredWidth(spaced), base + 4 * 2, 1.5f);
+    EXPECT_NEAR(PreferredWidth(Text(u"<size=40>ABCD</size>")), PreferredWidth(Text(u"ABCD", 40)), 0.5f);
+    EXPECT_EQ(PreferredWidth(Text(u"")), 0);
+}
+
+TEST(TextLayout, WrapsAtSpacesWithinTheBoxWidth) {
+    TextSettings settings = Text(u"one two three four five six");
+    const float oneLine = PreferredHeight(settings);
+    settings.width = 80;
+    EXPECT_GT(PreferredHeight(settings), 2.5f * oneLine);
+    settings.wrap = false;
+    EXPECT_FLOAT_EQ(PreferredHeight(settings), oneLine);
+    EXPECT_GT(PreferredHeight(Text(u"a\nb")), 1.8f * oneLine);
+}
+
+TEST(TextLayout, AccentedTurkishAndCyrillicTextAndMissingGlyphsLayOutWithoutFailing) {
+    for (const std::u16string text : {u"ÀÉÎÕÜ çñß", u"İĞŞÖÇ ığşöç", u"ЖЩЯЁ жщяё", u"\uE000\U0001F600", u"\uFFFF"}) {
+        const TextLayout layout = LayoutText(Text(text), 2);
+        EXPECT_GT(layout.width, 0);
+        EXPECT_FALSE(layout.picture.Empty());
+    }
+}
+
+TEST(TextLayout, LinkAreasCoverTheLinkedWords) {
+    TextSettings settings = Text(u"see <link=\"terms\">terms</link> here");
+    const TextLayout layout = LayoutText(settings, 1);
+    ASSERT_EQ(layout.links.size(), 1u);
+    const LinkArea& link = layout.links[0];
+    EXPECT_EQ(link.id, "terms");
+    EXPECT_NEAR(link.x, PreferredWidth(Text(u"see ")), 1);
+    EXPECT_NEAR(link.width, PreferredWidth(Text(u"terms")), 1);
+}
+
+class LabelTest : public UiTest::UiFixture {};
+
+TEST_F(LabelTest, FindLinkAtTurnsAScreenPointIntoTheLinkUnderIt) {
+    auto& rect = Child(*canvas, {0, 0}, {0, 0}, {0, 0}, {100, 500}, {300, 40});
+    auto* label = rect.GetGameObject().AddComponent<Label>();
+    label->SetFontSize(20);
+    label->SetText(u"<link=\"a\">first</link> <link=\"b\">second</link>");
+    const float firstWidth = PreferredWidth(Text(u"first"));
+    EXPECT_EQ(label->FindLinkAt({100 + firstWidth / 2, 530}), "a");
+    EXPECT_EQ(label->FindLinkAt({100 + firstWidth + 20, 530}), "b");
+    EXPECT_EQ(label->FindLinkAt({390, 530}), std::nullopt);
+    EXPECT_EQ(label->FindLinkAt({110, 505}), std::nullopt);  // below the line
+}
+
+TEST_F(LabelTest, InlineSpritesTakeRoomAndAMissingSpriteIsSkipped) {
+    TextSettings settings = Text(u"a<sprite=0>b");
+    std::vector<Sprite> sprites{Sprite::Whole(Platform::Picture(10, 10, {255, 255, 255, 255}))};
+    const float without = PreferredWidth(settings);
+    settings.sprites = &sprites;
+    EXPECT_NEAR(PreferredWidth(settings), without + 20, 0.5f);
+}
+
+}  // namespace
