@@ -51,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NormalCase{"DecomposedInputRecomposes", u"e\u0301a", u"ea"},
                     NormalCase{"SpacingMarksAndDigitsStay", u"5 ^ `x´", u"5^`x´"},
                     NormalCase{"Empty", u"", u""},
+                    NormalCase{"SupplementaryCharacterSurvives", u"A\U0001F600", u"a\U0001F600"},
+                    NormalCase{"LoneSurrogateSurvives", std::u16string(1, u'\xDC00'), std::u16string(1, u'\xDC00')},
                     NormalCase{"Istanbul", u"ISTANBUL", u"istanbul"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
@@ -78,6 +80,7 @@ TEST(ToolkitChar, NormalFormOfOneCharacter) {
     EXPECT_EQ(Toolkit::PreprocessChar(u'É'), u'e');
     EXPECT_EQ(Toolkit::PreprocessChar(u'-'), u'-');
     EXPECT_EQ(Toolkit::PreprocessChar(u'ß'), u'ß');
+    EXPECT_EQ(Toolkit::PreprocessChar(u'\xD83D'), u'\xD83D');  // half of a supplementary character
 }
 
 struct DistanceCase {
