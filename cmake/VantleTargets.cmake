@@ -30,12 +30,19 @@ function(vantle_library name)
   add_library(vantle::${name} ALIAS vantle_${name})
 endfunction()
 
-# vantle_test_folders(DEPS lib...): every folder below the current one that holds .cpp files
-# becomes one GoogleTest program named after its path (tests/platform/core -> platform_core_tests,
-# levelserver/tests -> levelserver_tests).
+# vantle_test_folders([DIRS dir...] DEPS lib...): every folder below the current one (or below the
+# DIRS given) that holds .cpp files becomes one GoogleTest program named after its path
+# (tests/platform/core -> platform_core_tests, levelserver/tests -> levelserver_tests).
 function(vantle_test_folders)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
+  if(NOT T_DIRS)
+    set(T_DIRS .)
+  endif()
+  set(all "")
+  foreach(dir IN LISTS T_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND all ${found})
+  endforeach()
   set(dirs "")
   foreach(f IN LISTS all)
     get_filename_component(d ${f} DIRECTORY)
