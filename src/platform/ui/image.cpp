@@ -14,6 +14,10 @@ void Image::SetNativeSize() {
 void Image::Draw(const DrawContext& context, float groupAlpha) {
     const Pixel color = DrawColor(groupAlpha);
     UI::Rect area = Rect().GetRect();
+    if (sprite_ && sprite_->rect.width == 0 && !sprite_->picture.Empty()) {
+        // A picture filled after the sprite was made (a video frame): show all of it.
+        sprite_->rect = {0, 0, sprite_->picture.Width(), sprite_->picture.Height()};
+    }
     if (!sprite_ || sprite_->Empty()) {
         DrawLocalQuad(context, area, color, nullptr, {0, 0, 1, 1});
         return;
