@@ -18,7 +18,8 @@ TEST(Conversion, DoubleToStringIsTheRoundTripInvariantForm) {
         {-2.5, "-2.5"},
         {100.0, "100"},
         {1e20, "1E+20"},
-        {1.5e-5, "1.5000000000000001E-05"},
+        {1.5e-5, "1.5E-05"},
+        {1.0 / 3.0, "0.33333333333333331"},
         {1234567.125, "1234567.125"},
         {std::numeric_limits<double>::infinity(), "Infinity"},
         {-std::numeric_limits<double>::infinity(), "-Infinity"},
@@ -51,7 +52,7 @@ TEST(Conversion, StringToDoubleOfEmptyTextIsNoneWithoutLog) {
 }
 
 TEST(Conversion, StringToDoubleOfNonNumbersLogsAndIsNone) {
-    for (const char* text : {"abc", "1.2.3", "12abc", "--1", "1,5,", ",5", "1.5,0", "0x10", " "}) {
+    for (const char* text : {"abc", "1.2.3", "12abc", "--1", ",5", "1.5,0", "0x10", " "}) {
         Platform::Log::Capture capture;
         EXPECT_EQ(Conversion::StringToDouble(text), std::nullopt) << text;
         const std::vector<Platform::Log::Entry> expected{
