@@ -91,10 +91,12 @@ private:
         HookId id;
         std::function<void()> run;
         std::function<bool()> isBusy;
+        bool removed;
     };
 
+    void RunFrame(double unscaled, double scaledSource);
     void AdvanceClock(double unscaled, double scaled);
-    static void RunHooks(std::vector<Hook>& hooks);
+    static void RunHooks(std::vector<std::shared_ptr<Hook>>& hooks);
 
     ClockMode mode_;
     FrameTime clock_;
@@ -102,8 +104,8 @@ private:
     double lastTickSeconds_ = -1.0;
     double utcOffset_ = 0.0;
     Engine* previous_ = nullptr;
-    std::vector<Hook> frameHooks_;
-    std::vector<Hook> renderHooks_;
+    std::vector<std::shared_ptr<Hook>> frameHooks_;
+    std::vector<std::shared_ptr<Hook>> renderHooks_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenSystem> tweens_;
     std::unique_ptr<ObjectSystem> objects_;

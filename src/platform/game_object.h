@@ -185,9 +185,15 @@ public:
 private:
     friend class ObjectSystem;
     friend class SceneSystem;
+    friend void DontDestroyOnLoad(GameObject* object);
     explicit GameObject(std::string name);
 
     void Attach(std::unique_ptr<Component> component);
+    // Frees one child or component (the engine's deferred destruction).
+    void DetachChild(GameObject& child);
+    void DetachComponent(Component& component);
+    // The list that owns this object: its parent's children or its scene's roots.
+    std::vector<std::unique_ptr<GameObject>>* OwningList() const;
     void CollectComponents(std::vector<Component*>& out, bool includeInactive) const;
 
     std::string name_;

@@ -43,6 +43,8 @@ public:
 
 private:
     friend class SceneSystem;
+    friend class GameObject;
+    friend class SceneManager;
     explicit Scene(std::uint64_t handle) : handle_(handle) {}
     std::uint64_t handle_ = 0;
 };

@@ -42,6 +42,8 @@ public:
 private:
     friend class GameObject;
     explicit Transform(GameObject& owner) : owner_(&owner) {}
+    // Sets the local values so that the world placement is the given one (after a reparenting).
+    void PlaceInWorld(Vector3 position, Vector3 eulerAngles, Vector3 lossyScale);
 
     GameObject* owner_;
     Vector3 localPosition_{};
