@@ -8,6 +8,7 @@ extern "C" {
 
 #include "platform/base/log.h"
 #include "platform/engine.h"
+#include "platform/ui/activity.h"
 
 namespace Platform {
 
@@ -131,6 +132,7 @@ void VideoPlayer::Update() {
     const Engine* engine = Engine::CurrentOrNull();
     played_ += engine ? engine->Now().deltaTime : 0;
     CatchUp();
+    if (playing_) UI::Activity::RequestNextFrame();
 }
 
 // Shows the latest frame due by now; at the end raises the end event and loops or stops.

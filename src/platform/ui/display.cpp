@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/ui/activity.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/draw_order.h"
 #include "platform/ui/layout.h"
@@ -11,7 +12,7 @@ namespace Platform::UI {
 
 Display::Display(Engine& engine, std::unique_ptr<Renderer> renderer) : engine_(engine), renderer_(std::move(renderer)) {
     RefreshScreenSize();
-    frameHook_ = engine_.AddFrameHook([this] { DeliverInput(); }, [this] { return HasPendingInput(); });
+    frameHook_ = engine_.AddFrameHook([this] { DeliverInput(); }, [this] { return HasPendingInput() || Activity::FrameRequested(); });
     renderHook_ = engine_.AddRenderHook([this] { Draw(); });
 }
 
@@ -41,6 +42,7 @@ void Display::KeyPressed(Input::KeyCode key) { keys_.keys.push_back(key); }
 void Display::TextTyped(std::u16string text) { keys_.text += text; }
 
 void Display::DeliverInput() {
+    Activity::BeginFrame();
     Input::BeginFrame(std::move(keys_));
     keys_ = {};
     // Handlers see the layout as it is drawn.
