@@ -18,8 +18,9 @@ struct Pixel {
 
 class Picture {
 public:
-    // An empty picture (no pixels, size 0 × 0); it draws nothing.
-    Picture() = default;
+    // An empty picture (size 0 × 0) that draws nothing until pixels are assigned; copies made
+    // before that share what is assigned later.
+    Picture() : data_(std::make_shared<Data>()) {}
     // A picture of this size filled with one pixel value; negative sizes count as 0.
     Picture(int width, int height, Pixel fill = {});
 

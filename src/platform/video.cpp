@@ -141,12 +141,14 @@ void VideoPlayer::CatchUp() {
         if (!pendingTime_) {
             pendingTime_ = decoder_->NextFrame(pending_);
             if (!pendingTime_) {
+                // The next pass (or the next Play after the end) starts from the first frame.
+                played_ = 0;
+                const bool rewound = decoder_->Rewind();
                 loopPointReached.Invoke();
-                if (!looping_ || !decoder_->Rewind()) {
+                if (!looping_ || !rewound) {
                     playing_ = false;
                     return;
                 }
-                played_ = 0;
                 continue;
             }
         }

@@ -78,6 +78,7 @@ TEST_F(DrawingTest, ScreenshotFileHoldsWhatTheDisplayShows) {
 
 TEST_F(DrawingTest, HighDensityDrawsTheSameLayoutWithMorePixels) {
     auto sharp = Display::CreateOffscreen(host.GetEngine(), 540, 960, 2);
+    sharp->SetBackground(Color::Black());
     Box(*canvas, {100, 100}, {50, 50}, Color(1, 0, 0));
     const Picture shot = sharp->Capture();
     ASSERT_EQ(shot.Width(), 1080);
