@@ -124,13 +124,18 @@ void ObjectSystem::MarkForDestroy(GameObject& object) {
     if (object.destroyPending_) return;
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
-    for (GameObject* member : subtree) member->destroyPending_ = true;
+    for (GameObject* member : subtree) {
+        member->destroyPending_ = true;
+        // Nothing of a destroyed object runs any more, not even before the end of the frame.
+        for (const auto& component : member->components_) engine_.Routines().StopOwnedBy(component.get());
+    }
     pendingObjects_.push_back(&object);
 }
 
 void ObjectSystem::MarkForDestroy(Component& component) {
     if (component.destroyPending_ || component.GetGameObject().IsDestroyed()) return;
     component.destroyPending_ = true;
+    engine_.Routines().StopOwnedBy(&component);
     pendingComponents_.push_back(&component);
 }
 
