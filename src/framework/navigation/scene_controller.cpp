@@ -26,8 +26,10 @@ void SceneController::Dismiss(Completion onComplete) {
         if (onComplete) onComplete();
         return;
     }
+    _isDismissing = true;
     OnCurrentSceneWillDismiss();
     HandleDismiss([this, onComplete = std::move(onComplete)] {
+        _isDismissing = false;
         mIsDisplayed = false;
         OnCurrentSceneDidDismiss();
         if (onComplete) onComplete();
@@ -56,7 +58,9 @@ Platform::Routine SceneController::WaitForAnimations(SceneController* controller
 bool SceneController::HandleBackTouch() { return Platform::UI::Input::BackKeyPressed(); }
 
 void SceneController::Update() {
-    if (mIsDisplayed && enableBackTouch && !mModalController && HandleBackTouch()) OnBackTouchDidPress();
+    if (mIsDisplayed && !_isDismissing && enableBackTouch && !mModalController && HandleBackTouch()) {
+        OnBackTouchDidPress();
+    }
 }
 
 }  // namespace Korvane::Core::Controllers::Scenes

@@ -65,6 +65,10 @@ protected:
     std::int32_t mCountEndedAnimation = 0;
 
 private:
+    // Between the will-dismiss hook and the end of the hide transition the screen is still
+    // displayed, but the back key no longer acts on it.
+    bool _isDismissing = false;
+
     static Platform::Routine WaitForAnimations(SceneController* controller, Completion onComplete);
 };
 
