@@ -3,21 +3,25 @@
 #include "content_cipher.h"
 #include "level_record.h"
 
-#include "game/models/level.h"
 #include "game/models/level_response.h"
+#include "game/rules/toolkit.h"
 #include "platform/base/text.h"
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 namespace LevelServer {
 namespace {
 
-void CheckGameReadsIt(const StoredLevel& level) {
+// Reads the record back as the game does, with the game's own parser and decryption, so that a
+// level the game would refuse is never stored.
+void CheckGameReadsIt(const StoredLevel& level, std::string_view hexKey) {
     try {
         const auto record = Vantle::Models::LevelResponse::FromJson(LevelRecordJson(level));
-        const Vantle::Models::Level model(record, Platform::Text::Culture::FromName(level.lang));
-        static_cast<void>(model);
+        if (Vantle::Appendix::Toolkit::Decrypt(record.answers, hexKey) != Platform::Text::ToUtf16(level.content)) {
+            throw std::runtime_error("the content does not decrypt to the answers");
+        }
     } catch (const std::exception& error) {
         throw PackError("level " + level.id + ": the game cannot read it back: " + error.what());
     }
@@ -42,7 +46,7 @@ std::vector<StoredLevel> EncryptPack(const LevelPack& pack, std::string_view hex
         out.preanswer = level.preanswer;
         out.stats = level.stats;
         out.indexBackground = level.indexBackground;
-        CheckGameReadsIt(out);
+        CheckGameReadsIt(out, hexKey);
         stored.push_back(std::move(out));
     }
     return stored;

@@ -1,6 +1,6 @@
 // Importing level packs into the store: every pack is checked, encrypted with the content key and
-// proven readable by the game's own level model before anything is written; then each pack
-// replaces its language's levels in one transaction.
+// read back with the game's own record parser and decryption before anything is written; then
+// each pack replaces its language's levels in one transaction.
 #pragma once
 
 #include "level_pack.h"
