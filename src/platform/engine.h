@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "platform/frame_time.h"
+#include "platform/routine_scheduler.h"
 
 namespace Platform {
 
 class ObjectSystem;
 class SceneSystem;
-class RoutineScheduler;
 class TweenSystem;
 
 enum class ClockMode {
