@@ -173,6 +173,7 @@ TEST_F(LocalizerTest, LatinAmericanSpanishCodesIgnoreLetterCase) {
 TEST_F(LocalizerTest, TheSharedLocalizerSetsTheCultureOfTheRules) {
     Write("tr", StringsFile({{"hello", "Merhaba"}}));
     device.Change("tr_TR.UTF-8");
+    Localizer::Shared().LoadLocale("tr");
     EXPECT_EQ(Localizer::String("hello"), u"Merhaba");
     EXPECT_EQ(Vantle::Appendix::Toolkit::GameCulture().Name(), "tr-TR");
     // Turkish case rules: the capital I lowers to the dotless ı.
