@@ -58,8 +58,8 @@ TEST(Engine, HookRemovedByAnotherHookDoesNotRunAgain) {
 
 TEST(Engine, SteppingFromInsideAFrameIsRefused) {
     Platform::Log::Capture capture;
-    Platform::HeadlessHost host;
     Journal journal;
+    Platform::HeadlessHost host;
     auto* probe = GameObject::Create("nested")->AddComponent<Probe>(journal, "n");
     probe->onUpdate = [&](Probe&) { host.StepFrame(); };
     host.StepFrame();
