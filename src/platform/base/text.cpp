@@ -161,6 +161,35 @@ Culture Culture::FromName(std::string_view name) {
     return Culture(language, {});
 }
 
+std::vector<Culture> Culture::KnownCultures() {
+    std::vector<Culture> cultures;
+    std::set<std::string> seen;
+    for (const std::string& name : KnownLocales()) {
+        Culture culture = FromName(name);
+        // Script and variant forms ("sr_Latn_RS") fold into a culture already listed.
+        if (!culture.IsInvariant() && seen.insert(culture.Name()).second) cultures.push_back(std::move(culture));
+    }
+    return cultures;
+}
+
+std::string Culture::EnglishName() const {
+    if (IsInvariant()) return {};
+    const std::string locale = country_.empty() ? language_ : language_ + "_" + country_;
+    std::u16string name(64, u'\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        UErrorCode status = U_ZERO_ERROR;
+        const int32_t length = uloc_getDisplayName(locale.c_str(), "en", name.data(), IcuLength(name.size()), &status);
+        if (status == U_BUFFER_OVERFLOW_ERROR) {
+            name.assign(static_cast<std::size_t>(length) + 1, u'\0');
+            continue;
+        }
+        if (U_FAILURE(status)) return {};
+        name.resize(static_cast<std::size_t>(length));
+        return ToUtf8(name);
+    }
+    return {};
+}
+
 bool Culture::TurkicCaseRules() const { return language_ == "tr" || language_ == "az"; }
 
 char16_t Culture::ToLower(char16_t unit) const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform::Text {
 
@@ -22,6 +23,11 @@ public:
     static Culture Invariant();
     // Accepts "tr", "tr-TR" and "tr_TR" (any letter case); "" gives the invariant culture.
     static Culture FromName(std::string_view name);
+
+    // Every culture the system knows, by name: each language and each language-country pair.
+    static std::vector<Culture> KnownCultures();
+    // The culture's name in English: "French", "French (France)"; "" for the invariant culture.
+    std::string EnglishName() const;
 
     // BCP 47 form ("tr-TR", "fr", or "" for the invariant culture).
     const std::string& Name() const { return name_; }
