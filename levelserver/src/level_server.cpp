@@ -26,6 +26,8 @@ constexpr std::string_view ApiPrefix = "/v8/";
 constexpr std::string_view StaticPrefix = "/static/";
 constexpr std::size_t StaticChunkBytes = 64 * 1024;
 constexpr int ListenBacklog = 512;
+constexpr std::size_t Workers = 64;
+constexpr std::size_t KeepAliveRequests = 100;
 constexpr const char* AnswersPath = "/v8/answers";
 constexpr const char* VotePattern = R"(/v8/levels/(like|dislike)/([^/]+))";
 
@@ -100,6 +102,13 @@ Server::Server(LevelStore& store, const ServerOptions& options)
         static_.emplace(*options.staticRoot);
     }
     http_.set_payload_max_length(options.maxBodyBytes);
+    // httplib writes headers and body separately; without this, Nagle's algorithm and the
+    // client's delayed acknowledgement hold every small response back for tens of milliseconds.
+    http_.set_tcp_nodelay(true);
+    // httplib gives each connection a worker for as long as it is kept alive: enough workers for
+    // a crowd of players, and connections recycled often enough that a queued one is not starved.
+    http_.set_keep_alive_max_count(KeepAliveRequests);
+    http_.new_task_queue = [] { return new httplib::ThreadPool(Workers); };
     InstallRoutes();
 }
 
