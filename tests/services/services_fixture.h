@@ -25,6 +25,7 @@
 #include "platform/sdk/local_messaging_sdk.h"
 #include "platform/sdk/local_remote_config_sdk.h"
 #include "platform/sdk/local_social_sdk.h"
+#include "services/notifications/notifications.h"
 #include "support/loopback_server.h"
 #include "support/temporary_folder.h"
 
@@ -54,7 +55,11 @@ protected:
         InstallLocalSdks(RemoteConfigUrl());
     }
 
-    ~ServicesTest() override { Platform::PreferenceStore::Install(Platform::PreferenceStore::InMemory()); }
+    // Push registration is process-wide: each test starts unregistered.
+    ~ServicesTest() override {
+        Ombrel::Quorvi::Features::Notifications::Shutdown();
+        Platform::PreferenceStore::Install(Platform::PreferenceStore::InMemory());
+    }
 
     // The document address of the local SDK installed by the fixture: the loopback server's.
     std::string RemoteConfigUrl() const { return server.Url("/static/remote-config.json"); }
