@@ -114,14 +114,22 @@ bool VideoPlayer::Prepare() {
     return decoder_ != nullptr;
 }
 
+void VideoPlayer::OnEnable() {
+    if (playWhenEnabled_) Play();
+}
+
+void VideoPlayer::OnDisable() { Stop(); }
+
 void VideoPlayer::Play() {
-    if (!IsActiveAndEnabled() || !Prepare()) return;
+    playWhenEnabled_ = !IsActiveAndEnabled();
+    if (playWhenEnabled_ || !Prepare()) return;
     if (!playing_) playing_ = true;
     CatchUp();
 }
 
 void VideoPlayer::Stop() {
     playing_ = false;
+    playWhenEnabled_ = false;
     played_ = 0;
     pendingTime_.reset();
     if (decoder_) decoder_->Rewind();

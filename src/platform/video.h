@@ -50,7 +50,8 @@ public:
     void SetLooping(bool looping) { looping_ = looping; }
     bool Looping() const { return looping_; }
 
-    // Starts (or goes on) playing from the current place; the first frame shows at once.
+    // Starts (or goes on) playing from the current place; the first frame shows at once. Called
+    // before the player is active (while its scene is built), it starts when it becomes active.
     void Play();
     // Stops and goes back to the start.
     void Stop();
@@ -60,7 +61,8 @@ public:
 
 protected:
     void Update() override;
-    void OnDisable() override { Stop(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool Prepare();
@@ -70,6 +72,7 @@ private:
     Picture target_;
     bool looping_ = false;
     bool playing_ = false;
+    bool playWhenEnabled_ = false;
     double played_ = 0;
     std::optional<double> pendingTime_;
     Picture pending_;

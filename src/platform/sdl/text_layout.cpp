@@ -197,7 +197,24 @@ std::vector<Line> BreakLines(std::vector<Atom>& atoms, const TextSettings& setti
         if (atom.kind == AtomKind::Space && wrapped && lines.back().atoms.empty()) continue;
         if (atom.kind != AtomKind::Space && wrap && !lines.back().atoms.empty() &&
             lines.back().width + atom.width > settings.width + 0.01f) {
+            // Pieces with no space between them (a word split by a tag, or spaced characters)
+            // move to the next line together.
+            std::vector<std::size_t>& current = lines.back().atoms;
+            std::size_t glued = current.size();
+            while (glued > 0 && atoms[current[glued - 1]].kind != AtomKind::Space) --glued;
+            std::vector<std::size_t> carried(current.begin() + static_cast<std::ptrdiff_t>(glued), current.end());
+            if (glued > 0) {
+                for (std::size_t index : carried) lines.back().width -= atoms[index].width;
+                current.resize(glued);
+            } else {
+                carried.clear();
+            }
             finish(true);
+            for (std::size_t index : carried) {
+                atoms[index].x = lines.back().width;
+                lines.back().width += atoms[index].width;
+                lines.back().atoms.push_back(index);
+            }
         }
         Line& line = lines.back();
         atom.x = line.width;

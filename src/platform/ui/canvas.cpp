@@ -30,7 +30,8 @@ void Canvas::ForceUpdateCanvases() {
 GameObject& CreateCanvas(std::string name, GameObject* parent) {
     GameObject* object = GameObject::Create(std::move(name), parent);
     RectOf(*object);
-    object->AddComponent<Canvas>();
+    // Sized at once, so that what is placed in it before its scene starts is placed right.
+    object->AddComponent<Canvas>()->FitScreen();
     return *object;
 }
 

@@ -9,6 +9,8 @@ Vector2 Times(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
 void RectTransform::Awake() {
+    // A rectangle placed while its scene was being built keeps the reference it was placed by.
+    if (referenceKnown_) return;
     lastReference_ = AnchorReference();
     referenceKnown_ = true;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/text.h"
 #include "platform/ui/label.h"
 #include "platform/ui/text_layout.h"
 #include "ui_fixture.h"
@@ -75,6 +76,24 @@ TEST_F(LabelTest, InlineSpritesTakeRoomAndAMissingSpriteIsSkipped) {
     const float without = PreferredWidth(settings);
     settings.sprites = &sprites;
     EXPECT_NEAR(PreferredWidth(settings), without + 20, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextLayout, PiecesWithoutSpacesBetweenThemWrapTogether) {
+    using namespace Platform::UI;
+    for (const std::u16string text : {u"aaaa <color=red>bbbb</color>.", u"aaaa bbbb"}) {
+        TextSettings settings = Text(text);
+        settings.characterSpacing = text.find(u'<') == std::u16string::npos ? 5 : 0;
+        settings.width = PreferredWidth(Text(u"aaaa bbb"));
+        const TextLayout layout = LayoutText(settings, 1);
+        const float oneLine = PreferredHeight(Text(u"a"));
+        // Two lines: the second word (with its full stop) moves down whole, nothing is split.
+        EXPECT_NEAR(layout.height, 2 * oneLine, 1) << Platform::Text::ToUtf8(text);
+        EXPECT_GE(layout.width + 0.5f, PreferredWidth(Text(u"bbbb")));
+    }
 }
 
 }  // namespace
