@@ -91,46 +91,32 @@ void RoutineScheduler::Dispose(RoutineTask& task) {
     Routine frames = std::move(task.root);
 }
 
-void RoutineScheduler::Stop(std::uint64_t id) {
+template <class Pick>
+void RoutineScheduler::StopWhere(Pick&& pick) {
+    // Indexes, not iterators: freeing a routine may start others.
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         RoutineTask& task = *tasks_[i];
-        if (task.id != id || task.finished) continue;
+        if (task.finished || !pick(task)) continue;
         // A routine cannot be freed while it runs: it is freed when it next suspends.
         if (task.running) {
             task.stopRequested = true;
         } else {
             Dispose(task);
         }
-        break;
     }
     Compact();
+}
+
+void RoutineScheduler::Stop(std::uint64_t id) {
+    StopWhere([id](const RoutineTask& task) { return task.id == id; });
 }
 
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
-    if (!owner) return;
-    for (std::size_t i = 0; i < tasks_.size(); ++i) {
-        RoutineTask& task = *tasks_[i];
-        if (task.owner == owner && !task.finished) {
-            if (task.running) {
-                task.stopRequested = true;
-            } else {
-                Dispose(task);
-            }
-        }
-    }
-    Compact();
+    if (owner) StopWhere([owner](const RoutineTask& task) { return task.owner == owner; });
 }
 
 void RoutineScheduler::StopAll() {
-    for (std::size_t i = 0; i < tasks_.size(); ++i) {
-        RoutineTask& task = *tasks_[i];
-        if (task.running) {
-            task.stopRequested = true;
-        } else {
-            Dispose(task);
-        }
-    }
-    Compact();
+    StopWhere([](const RoutineTask&) { return true; });
 }
 
 bool RoutineScheduler::IsRunning(std::uint64_t id) const {

@@ -38,6 +38,8 @@ public:
     const FrameTime& Clock() const { return clock_; }
 
 private:
+    template <class Pick>
+    void StopWhere(Pick&& pick);
     void Resume(RoutineTask& task);
     void Dispose(RoutineTask& task);
     void Compact();

@@ -134,3 +134,18 @@ TEST(UtcClock, FollowsTheVirtualClockAcrossADayBoundary) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RealClock, FirstTickLastsNothingAndUtcCanBeSet) {
+    Platform::Engine engine(Platform::ClockMode::Real);
+    engine.Tick();
+    EXPECT_EQ(engine.Now().frame, 1);
+    EXPECT_EQ(engine.Now().deltaTime, 0.0);
+    Platform::UtcClock::Set(1000.0);
+    const double now = Platform::UtcClock::Now();
+    EXPECT_GE(now, 1000.0);
+    EXPECT_LT(now, 1060.0);
+}
+
+}  // namespace
