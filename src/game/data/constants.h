@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "build_settings.h"
 #include "game/models/content_key.h"
 
 namespace Vantle::Appendix {
@@ -26,6 +27,10 @@ struct Constants {
     static constexpr std::int32_t HintJokerHighlightMinInactivityDuration = 30;
     // The level content key, a build setting; a secret, never shown or logged.
     static constexpr std::string_view ContentKey = Models::ContentKey;
+    // The ad-mediation account (build settings); the key is a secret, never shown or logged.
+    static constexpr std::string_view MediationSDKKey = BuildSettings::MediationSDKKey;
+    static constexpr std::string_view MediationInterstitialID = BuildSettings::MediationInterstitialID;
+    static constexpr std::string_view MediationRVFreeCoinsID = BuildSettings::MediationRVFreeCoinsID;
 };
 
 }  // namespace Vantle::Appendix
