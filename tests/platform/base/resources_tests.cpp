@@ -50,6 +50,8 @@ TEST(ResourceRoots, DefaultsSearchBesideTheProgramFirst) {
     ASSERT_EQ(roots.size(), 2U);
     EXPECT_EQ(roots[0], std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
     EXPECT_EQ(roots[1].filename(), "assets");
+    // The source tree's assets are found from a build tree.
+    EXPECT_TRUE(Platform::Resources::LoadText("Strings/en").has_value());
 }
 
 }  // namespace
