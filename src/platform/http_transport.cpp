@@ -217,9 +217,14 @@ Transport::Transport(Clock clock) : clock_(std::move(clock)) {
 }
 
 Transport::~Transport() {
+    // Callbacks are dropped unrun: one that holds its own request would otherwise keep it alive.
     for (const auto& transfer : transfers_) {
         curl_multi_remove_handle(multi_->handle, transfer->easy.get());
         transfer->request->Finish(ErrorKind::ConnectionError, RequestAborted);
+        transfer->request->onCompleted_ = nullptr;
+    }
+    for (const auto& request : finished_) {
+        request->onCompleted_ = nullptr;
     }
     transfers_.clear();
 }

@@ -317,9 +317,11 @@ TEST(HttpTransport, RequestsStillRunningWhenTheTransportGoesEndAsAborted) {
     ScriptedResponse silent;
     silent.neverAnswer = true;
     server.Respond("GET", "/silent", silent);
-    const auto request = Request::Get(server.Url("/silent"));
+    auto request = Request::Get(server.Url("/silent"));
+    const std::weak_ptr<Request> watched = request;
     bool calledBack = false;
-    request->OnCompleted([&](const Request&) { calledBack = true; });
+    // The callback holds its own request, as callers often do.
+    request->OnCompleted([&calledBack, request](const Request&) { calledBack = true; });
     {
         Transport transport([] { return 0.0; });
         transport.Start(request);
@@ -328,6 +330,8 @@ TEST(HttpTransport, RequestsStillRunningWhenTheTransportGoesEndAsAborted) {
     EXPECT_TRUE(request->IsDone());
     EXPECT_EQ(request->ErrorText(), "Request aborted");
     EXPECT_FALSE(calledBack);
+    request.reset();
+    EXPECT_TRUE(watched.expired());
 }
 
 }  // namespace
