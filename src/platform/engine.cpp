@@ -78,6 +78,7 @@ void Engine::RunFrame(double unscaled, double scaledSource) {
     }
     AdvanceClock(unscaled, scaledSource);
     inFrame_ = true;
+    frameRequested_ = false;
     RunHooks(frameHooks_);
     scenes_->Step();
     objects_->RunStart();
@@ -140,6 +141,7 @@ void Engine::RunHooks(std::vector<std::shared_ptr<Hook>>& hooks) {
 }
 
 double Engine::SecondsUntilNextWork() const {
+    if (frameRequested_) return 0.0;
     for (const auto& hook : frameHooks_) {
         if (!hook->removed && hook->isBusy && hook->isBusy()) return 0.0;
     }

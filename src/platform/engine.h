@@ -71,6 +71,8 @@ public:
     // anything animates, loads, polls or is to be destroyed; the time to the next timed wait;
     // +infinity when nothing is pending.
     double SecondsUntilNextWork() const;
+    // Asks for the next frame at once (an Update that animates by itself calls it each frame).
+    void RequestNextFrame() { frameRequested_ = true; }
 
     // Tells every active and enabled component that the app went to the background (true) or
     // came back (false); or lost (false) or regained (true) the focus.
@@ -101,6 +103,7 @@ private:
     ClockMode mode_;
     FrameTime clock_;
     bool inFrame_ = false;
+    bool frameRequested_ = false;
     double lastTickSeconds_ = -1.0;
     double utcOffset_ = 0.0;
     Engine* previous_ = nullptr;

@@ -87,6 +87,11 @@ TEST(Engine, IdleLoopLearnsWhenTheNextFrameIsNeeded) {
     EXPECT_EQ(engine.SecondsUntilNextWork(), 0.0);
     tween.Pause();
     EXPECT_DOUBLE_EQ(engine.SecondsUntilNextWork(), 4.0);
+
+    engine.RequestNextFrame();
+    EXPECT_EQ(engine.SecondsUntilNextWork(), 0.0);
+    host.StepFrame();
+    EXPECT_GT(engine.SecondsUntilNextWork(), 0.0) << "a request lasts one frame";
 }
 
 TEST(Engine, TimeScaleRefusesNonsense) {
