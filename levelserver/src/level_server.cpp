@@ -222,10 +222,13 @@ void Server::GetStatic(const httplib::Request& request, httplib::Response& respo
     if (found.lookup == StaticLookup::Rejected) {
         throw HttpError(400, "the path must stay inside the static folder");
     }
+    if (found.lookup == StaticLookup::Missing) {
+        throw HttpError(404, "no such file");
+    }
     auto in = std::make_shared<std::ifstream>(found.file, std::ios::binary);
     std::error_code error;
-    const auto size = found.lookup == StaticLookup::Found ? std::filesystem::file_size(found.file, error) : 0;
-    if (found.lookup == StaticLookup::Missing || error || !*in) {
+    const auto size = std::filesystem::file_size(found.file, error);
+    if (error || !*in) {
         throw HttpError(404, "no such file");
     }
     response.set_content_provider(

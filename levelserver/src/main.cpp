@@ -7,6 +7,8 @@
 #include "stats_report.h"
 #include "try_tool.h"
 
+#include "platform/base/log.h"
+
 // GCC's null-dereference analysis misfires inside CLI11's own string helpers.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnull-dereference"
@@ -53,6 +55,9 @@ int RunServe(const std::filesystem::path& db, const std::filesystem::path& token
     options.token = LevelServer::ReadTokenFile(tokenFile);
     options.staticRoot = staticRoot;
     LevelStore store(db);
+    if (store.AllLevels().empty()) {
+        Platform::Log::Warning("the database holds no levels yet: import level packs first");
+    }
 
     const sigset_t signals = StopSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
