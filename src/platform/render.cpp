@@ -47,7 +47,9 @@ SDL_Texture* Renderer::Impl::TextureFor(const Picture& picture) {
     if (stale || upload.width != picture.Width() || upload.height != picture.Height()) {
         SDL_DestroyTexture(upload.texture);
         upload = Upload{};
-        upload.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        // ARGB8888 is the format SDL's blitters have fast paths for; pictures are converted once
+        // per change when uploaded.
+        upload.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                            picture.Width(), picture.Height());
         if (!upload.texture) {
             Log::Error(std::string("Texture not created: ") + SDL_GetError());
@@ -61,7 +63,11 @@ SDL_Texture* Renderer::Impl::TextureFor(const Picture& picture) {
         upload.watch = picture.Watch();
     }
     if (upload.version != picture.Version()) {
-        SDL_UpdateTexture(upload.texture, nullptr, picture.Bytes(), picture.Width() * 4);
+        const int pitch = picture.Width() * 4;
+        converted.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(picture.Height()));
+        SDL_ConvertPixels(picture.Width(), picture.Height(), SDL_PIXELFORMAT_RGBA32, picture.Bytes(), pitch,
+                          SDL_PIXELFORMAT_ARGB8888, converted.data(), pitch);
+        SDL_UpdateTexture(upload.texture, nullptr, converted.data(), pitch);
         upload.version = picture.Version();
     }
     return upload.texture;
@@ -80,7 +86,7 @@ void Renderer::Impl::DropUnusedTextures() {
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int pixelWidth, int pixelHeight) {
     Sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, std::max(pixelWidth, 1), std::max(pixelHeight, 1), 32,
-                                                           SDL_PIXELFORMAT_RGBA32)};
+                                                           SDL_PIXELFORMAT_ARGB8888)};
     if (!surface) {
         Log::Error(std::string("Off-screen surface not created: ") + SDL_GetError());
         return nullptr;
@@ -115,12 +121,21 @@ void Renderer::BeginFrame(Pixel background) {
     impl_->UpdateLetterbox();
     impl_->triangles = 0;
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
-    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(impl_->renderer);
+    SDL_Renderer* renderer = impl_->renderer;
+    if (impl_->offsetX == 0 && impl_->offsetY == 0) {
+        // No bars: one clear does it (a blended fill of the whole target costs milliseconds).
+        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+        SDL_RenderClear(renderer);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
     const SDL_FRect area{impl_->offsetX, impl_->offsetY, impl_->scale * static_cast<float>(impl_->logical.width),
                          impl_->scale * static_cast<float>(impl_->logical.height)};
-    SDL_SetRenderDrawColor(impl_->renderer, background.r, background.g, background.b, 255);
-    SDL_RenderFillRectF(impl_->renderer, &area);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+    SDL_RenderFillRectF(renderer, &area);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::DrawTriangles(const Vertex* vertices, int count, const Picture* picture) {
@@ -144,9 +159,57 @@ void Renderer::DrawTriangles(const Vertex* vertices, int count, const Picture* p
     impl_->triangles += count / 3;
 }
 
+namespace {
+
+// Upright, one colour, the picture not mirrored: what most interface quads are.
+bool IsPlainRectangle(const std::array<Vertex, 4>& c) {
+    return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x && c[0].x < c[1].x &&
+           c[0].y < c[3].y && c[0].color == c[1].color && c[0].color == c[2].color && c[0].color == c[3].color &&
+           c[0].u <= c[2].u && c[0].v <= c[2].v && c[0].u == c[3].u && c[0].v == c[1].v;
+}
+
+}  // namespace
+
 void Renderer::DrawQuad(const std::array<Vertex, 4>& c, const Picture* picture) {
-    const std::array<Vertex, 6> triangles{c[0], c[1], c[2], c[0], c[2], c[3]};
-    DrawTriangles(triangles.data(), 6, picture);
+    if (!IsPlainRectangle(c)) {
+        const std::array<Vertex, 6> triangles{c[0], c[1], c[2], c[0], c[2], c[3]};
+        DrawTriangles(triangles.data(), 6, picture);
+        return;
+    }
+    // Rectangle fills and copies are far cheaper than triangles, above all in software.
+    const float s = impl_->scale;
+    const SDL_FRect target{impl_->offsetX + c[0].x * s, impl_->offsetY + c[0].y * s, (c[1].x - c[0].x) * s,
+                           (c[3].y - c[0].y) * s};
+    const Pixel color = c[0].color;
+    if (picture == nullptr) {
+        // An opaque fill needs no blending, which software blending would spend most time on.
+        if (color.a == 255) SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(impl_->renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(impl_->renderer, &target);
+        if (color.a == 255) SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+        impl_->triangles += 2;
+        return;
+    }
+    if (picture->Empty()) return;
+    SDL_Texture* texture = impl_->TextureFor(*picture);
+    if (texture == nullptr) return;
+    const auto w = static_cast<float>(picture->Width());
+    const auto h = static_cast<float>(picture->Height());
+    const SDL_Rect source{static_cast<int>(std::lround(c[0].u * w)), static_cast<int>(std::lround(c[0].v * h)),
+                          static_cast<int>(std::lround((c[2].u - c[0].u) * w)),
+                          static_cast<int>(std::lround((c[2].v - c[0].v) * h))};
+    if (source.w <= 0 || source.h <= 0) return;
+    SDL_FRect placed = target;
+    if (std::abs(placed.w - static_cast<float>(source.w)) < 0.01f && std::abs(placed.h - static_cast<float>(source.h)) < 0.01f) {
+        // Pixel for pixel: on whole pixels the copy is a plain blit, sharp and without resampling.
+        placed = {std::round(placed.x), std::round(placed.y), static_cast<float>(source.w), static_cast<float>(source.h)};
+    }
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyF(impl_->renderer, texture, &source, &placed);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    impl_->triangles += 2;
 }
 
 void Renderer::SetClip(float x, float y, float width, float height) {

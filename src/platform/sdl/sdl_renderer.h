@@ -42,6 +42,7 @@ struct Renderer::Impl {
     int triangles = 0;
     std::unordered_map<std::uintptr_t, Upload> uploads;
     std::vector<SDL_Vertex> scratch;
+    std::vector<std::uint8_t> converted;
 };
 
 }  // namespace Platform
