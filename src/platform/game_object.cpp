@@ -38,8 +38,8 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
         GameObject* object = owned.get();
         object->parent_ = parent;
-        object->destroyPending_ = parent->destroyPending_;  // goes with a parent on its way out
         parent->children_.push_back(std::move(owned));
+        if (parent->destroyPending_) Engine::Current().Objects().MarkForDestroy(*object);  // goes with it
         return object;
     }
     return Create(std::move(name), Scene(Engine::Current().Scenes().DefaultHandle()));
@@ -114,6 +114,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         Engine::Current().Scenes().AddRoot(scene, std::move(owned));
     }
     if (worldPositionStays) transform_.PlaceInWorld(position, angles, scale);
+    if (parent && parent->destroyPending_) Engine::Current().Objects().MarkForDestroy(*this);
     Engine::Current().Objects().Refresh(*this);
 }
 

@@ -178,3 +178,22 @@ TEST_F(Lifecycle, ShutdownDisablesAndDestroysEverything) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LifecycleOfLateChildren, ChildJoiningADestroyedParentIsDestroyedWithIt) {
+    Journal journal;
+    Platform::HeadlessHost host;
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* mover = GameObject::Create("mover");
+    mover->AddComponent<Probe>(journal, "m");
+    Platform::Destroy(parent);
+    mover->SetParent(parent);
+    GameObject::Create("late", parent)->AddComponent<Probe>(journal, "l");
+    host.StepFrame();
+    EXPECT_EQ(journal, (Journal{"m:Awake", "m:OnEnable", "m:OnDisable", "m:OnDestroy"}))
+        << "the late child never woke; the mover got its full farewell";
+    EXPECT_EQ(Platform::SceneManager::GetActiveScene().RootCount(), 0u);
+}
+
+}  // namespace
