@@ -111,8 +111,11 @@ void WriteTable(const std::vector<LevelStats>& stats, std::ostream& out) {
         << std::setw(7) << "likes" << std::setw(10) << "dislikes" << "  unmatched guesses\n";
     for (const LevelStats& level : stats) {
         out << std::left << std::setw(width) << level.id << std::right << std::setw(7) << level.plays
-            << std::setw(7) << level.votes.likes << std::setw(10) << level.votes.dislikes << "  "
-            << UnmatchedColumn(level) << '\n';
+            << std::setw(7) << level.votes.likes << std::setw(10) << level.votes.dislikes;
+        if (!level.unmatched.empty()) {
+            out << "  " << UnmatchedColumn(level);
+        }
+        out << '\n';
     }
 }
 

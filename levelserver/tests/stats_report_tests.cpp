@@ -87,8 +87,10 @@ TEST_F(StatsReport, WritesATableOrJson) {
 
     std::ostringstream table;
     LevelServer::WriteStats(stats, false, table);
-    EXPECT_THAT(table.str(), testing::StartsWith("id             plays  likes  dislikes  unmatched guesses\n"
-                                                 "en-001             1      0         1  NAP (1)\n"));
+    EXPECT_EQ(table.str(), "id             plays  likes  dislikes  unmatched guesses\n"
+                           "en-001             1      0         1  NAP (1)\n"
+                           "en-002             0      0         0\n"
+                           "learn-colours      0      0         0\n");
 
     std::ostringstream json;
     LevelServer::WriteStats(stats, true, json);
