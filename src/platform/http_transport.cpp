@@ -385,7 +385,7 @@ void Transport::RunCallbacks() {
         std::function<void(const Request&)> callback = std::move(request->onCompleted_);
         request->onCompleted_ = nullptr;
         if (callback) {
-            RunGuarded("HTTP completion of " + request->Url(), [&] { callback(*request); });
+            RunGuarded("an HTTP completion callback", [&] { callback(*request); });
         }
     }
 }
