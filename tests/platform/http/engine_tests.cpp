@@ -3,6 +3,7 @@
 #include "platform/routine_scheduler.h"
 
 #include "support/loopback_server.h"
+#include "support/network_frames.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +27,7 @@ protected:
     void SetUp() override { Transport::Install(nullptr); }
     void TearDown() override { Transport::Install(nullptr); }
 
-    // Lets the real server work between virtual frames; the watchdog bounds the wait.
-    template <typename Done>
-    bool FramesUntil(Done done) {
-        for (int round = 0; round < 400 && !done(); ++round) {
-            Transport::Shared().WaitAndPoll(0.01);
-            host_.StepFrame();
-        }
-        return done();
-    }
+    bool FramesUntil(const std::function<bool()>& done) { return TestSupport::StepFramesUntil(host_, done); }
 
     Platform::HeadlessHost host_;
     LoopbackServer server_;
