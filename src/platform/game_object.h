@@ -227,8 +227,9 @@ private:
 };
 
 // Destroys the object, its children and components at the end of the frame; nullptr is ignored.
+// From the call on they get no Update, their routines are stopped and FindObjectOfType skips them.
 void Destroy(GameObject* object);
-// Destroys one component at the end of the frame; nullptr is ignored.
+// Destroys one component at the end of the frame, as above; nullptr is ignored.
 void Destroy(Component* component);
 // Makes the object's root survive single scene loads (moved to the engine's persistent scene).
 void DontDestroyOnLoad(GameObject* object);
