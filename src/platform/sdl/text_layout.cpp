@@ -384,13 +384,15 @@ TextLayout LayoutText(const TextSettings& settings, float density) {
     return layout;
 }
 
-float PreferredWidth(const TextSettings& settings) {
+float PreferredWidth(const TextSettings& settings, float density) {
     TextSettings oneLine = settings;
     oneLine.wrap = false;
     oneLine.width = 0;
-    return Arrange(oneLine, 1).width;
+    return Arrange(oneLine, density > 0 ? density : 1).width;
 }
 
-float PreferredHeight(const TextSettings& settings) { return Arrange(settings, 1).height; }
+float PreferredHeight(const TextSettings& settings, float density) {
+    return Arrange(settings, density > 0 ? density : 1).height;
+}
 
 }  // namespace Platform::UI

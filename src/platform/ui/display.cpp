@@ -33,6 +33,7 @@ std::unique_ptr<Display> Display::CreateOffscreen(Engine& engine, int width, int
 void Display::RefreshScreenSize() {
     const LogicalArea area = renderer_->Logical();
     Screen::SetSize(static_cast<float>(area.width), static_cast<float>(area.height));
+    Screen::SetDensity(renderer_->Density());
 }
 
 void Display::PointerDown(Vector2 screen) { pending_.push_back({PointerKind::Down, screen}); }

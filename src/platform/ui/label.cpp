@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/screen.h"
+
 namespace Platform::UI {
 
 TextSettings Label::Settings(bool colored) const {
@@ -39,22 +41,24 @@ const TextLayout& Label::LayoutFor(float density) {
 float Label::PreferredWidth() {
     TextSettings settings = Settings(false);
     settings.width = settings.height = 0;
-    if (!measured_ || !(*measured_ == settings)) {
-        preferredWidth_ = UI::PreferredWidth(settings);
+    const float density = Screen::Density();
+    if (!measured_ || !(*measured_ == settings) || measuredDensity_ != density) {
+        preferredWidth_ = UI::PreferredWidth(settings, density);
         measured_ = std::move(settings);
+        measuredDensity_ = density;
     }
     return preferredWidth_;
 }
 
-float Label::PreferredHeight() { return UI::PreferredHeight(Settings(false)); }
+float Label::PreferredHeight() { return UI::PreferredHeight(Settings(false), Screen::Density()); }
 
 Vector2 Label::RenderedSize() {
-    const TextLayout& layout = LayoutFor(laidOutDensity_ > 0 ? laidOutDensity_ : 1);
+    const TextLayout& layout = LayoutFor(Screen::Density());
     return {layout.width, layout.height};
 }
 
 std::optional<std::string> Label::FindLinkAt(Vector2 screen) {
-    const TextLayout& layout = LayoutFor(laidOutDensity_ > 0 ? laidOutDensity_ : 1);
+    const TextLayout& layout = LayoutFor(Screen::Density());
     const UI::Rect area = Rect().GetRect();
     const Vector2 local = Rect().ScreenToLocal(screen);
     // Link areas are measured from the box's top-left corner, downwards.

@@ -66,6 +66,7 @@ private:
     TextLayout layout_;
     std::optional<TextSettings> measured_;
     float preferredWidth_ = 0;
+    float measuredDensity_ = 0;
 };
 
 }  // namespace Platform::UI

@@ -12,6 +12,7 @@ struct State {
     float width = 540;
     float height = 960;
     float notchOverride = -1;
+    float density = 1;
 };
 
 State& Current() {
@@ -35,6 +36,9 @@ void SetSize(float width, float height) {
     Current().width = std::max(width, 0.0f);
     Current().height = std::max(height, 0.0f);
 }
+
+float Density() { return Current().density; }
+void SetDensity(float density) { Current().density = density > 0 ? density : 1; }
 
 void SetNotchTop(float inset) { Current().notchOverride = inset; }
 

@@ -11,6 +11,10 @@ namespace Platform::UI::Screen {
 float Width();
 float Height();
 Rect SafeArea();
+// Target pixels per logical pixel of the display showing the interface (text is measured and
+// rasterised at this density so that a measured width is the drawn width).
+float Density();
+void SetDensity(float density);
 
 // Set by the host that shows the interface (window or off-screen target).
 void SetSize(float width, float height);

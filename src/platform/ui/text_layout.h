@@ -48,9 +48,10 @@ struct TextLayout {
 // The text laid out in its box and rasterised at `density` target pixels per logical pixel.
 TextLayout LayoutText(const TextSettings& settings, float density);
 
-// The width the text needs on one line (line breaks of the text itself still count).
-float PreferredWidth(const TextSettings& settings);
+// The width the text needs on one line (line breaks of the text itself still count), measured
+// with the glyphs rasterised at `density`.
+float PreferredWidth(const TextSettings& settings, float density = 1);
 // The height the text needs when wrapped to the box width.
-float PreferredHeight(const TextSettings& settings);
+float PreferredHeight(const TextSettings& settings, float density = 1);
 
 }  // namespace Platform::UI

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/text.h"
+#include "platform/ui/display.h"
 #include "platform/ui/label.h"
 #include "platform/ui/text_layout.h"
 #include "ui_fixture.h"
@@ -93,6 +94,28 @@ TEST(TextLayout, PiecesWithoutSpacesBetweenThemWrapTogether) {
         // Two lines: the second word (with its full stop) moves down whole, nothing is split.
         EXPECT_NEAR(layout.height, 2 * oneLine, 1) << Platform::Text::ToUtf8(text);
         EXPECT_GE(layout.width + 0.5f, PreferredWidth(Text(u"bbbb")));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class DensityTest : public UiTest::UiFixture {};
+
+TEST_F(DensityTest, ALabelSizedToItsPreferredWidthStaysOnOneLineAtEveryDensity) {
+    using namespace Platform::UI;
+    for (float density : {1.0f, 1.5f, 2.0f, 3.0f}) {
+        auto display = Display::CreateOffscreen(host.GetEngine(), 540, 960, density);
+        auto& rect = Child(*canvas, {0, 0}, {0, 0}, {0, 0}, {10, 10}, {10, 40});
+        auto* label = rect.GetGameObject().AddComponent<Label>();
+        label->SetFontSize(23);
+        label->SetText(u"Illicit lillies, wavy tilde ~ jiffy");
+        rect.SetSizeDelta({label->PreferredWidth(), 40});
+        display->Draw();
+        EXPECT_LT(label->RenderedSize().y, 1.5f * 23) << density;
+        Platform::Destroy(&rect.GetGameObject());
+        host.StepFrame();
     }
 }
 
