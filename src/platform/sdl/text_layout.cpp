@@ -17,11 +17,21 @@ namespace Platform::UI {
 
 namespace {
 
-// Opened fonts by file and pixel size; they stay open for the life of the process.
+// Opened fonts by file and pixel size, open for the life of the process and closed at its end.
+struct OpenFonts {
+    std::mutex mutex;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    ~OpenFonts() {
+        for (auto& [key, font] : fonts) {
+            if (font != nullptr) TTF_CloseFont(font);
+        }
+    }
+};
+
 TTF_Font* OpenFont(const Font& font, int pixelSize) {
-    static std::mutex mutex;
-    static std::map<std::pair<std::string, int>, TTF_Font*> open;
-    std::lock_guard lock(mutex);
+    static OpenFonts cache;
+    std::lock_guard lock(cache.mutex);
+    auto& open = cache.fonts;
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         Log::Error(std::string("Font engine not started: ") + TTF_GetError());
         return nullptr;

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "platform/base/log.h"
@@ -11,8 +12,13 @@ namespace Platform::UI {
 
 namespace {
 
+struct ConfigDeleter {
+    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
+
 std::optional<std::filesystem::path> AskFontconfig(const Font& font) {
-    static FcConfig* config = FcInitLoadConfigAndFonts();
+    static const std::unique_ptr<FcConfig, ConfigDeleter> loaded{FcInitLoadConfigAndFonts()};
+    FcConfig* config = loaded.get();
     if (config == nullptr) return std::nullopt;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(font.family.c_str()));

@@ -15,17 +15,9 @@ void RectTransform::Awake() {
     referenceKnown_ = true;
 }
 
-void RectTransform::SetAnchorMin(Vector2 anchor) {
-    const Vector2 position = AnchoredPosition();
-    anchorMin_ = anchor;
-    SetAnchoredPosition(position);
-}
+void RectTransform::SetAnchorMin(Vector2 anchor) { SetAnchors(anchor, anchorMax_); }
 
-void RectTransform::SetAnchorMax(Vector2 anchor) {
-    const Vector2 position = AnchoredPosition();
-    anchorMax_ = anchor;
-    SetAnchoredPosition(position);
-}
+void RectTransform::SetAnchorMax(Vector2 anchor) { SetAnchors(anchorMin_, anchor); }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     const Vector2 position = AnchoredPosition();
