@@ -83,7 +83,6 @@ std::string_view StatusMessage(int status) {
     case 400: return "bad request";
     case 401: return "unauthorized";
     case 404: return "not found";
-    case 405: return "method not allowed";
     case 413: return "body too large";
     default: return "error";
     }

@@ -259,10 +259,12 @@ TEST(LevelApi, ManyClientsAtOnceAreAllServed) {
     EXPECT_EQ(server.Store().AnswerPosts("en-001").size(), static_cast<std::size_t>(Clients * RequestsEach));
 }
 
-TEST(LevelApi, AnOverlongPathIsRefusedWithoutHarm) {
+TEST(LevelApi, ALongPathIsServedAndAnOverlongOneRefused) {
     RunningServer server;
     const auto client = server.Client();
-    EXPECT_NE(StatusOf(client->Get(LevelPath("0", std::string(7000, 'e')))), 0);
+    // Route matching by regular expression must survive a long segment.
+    EXPECT_EQ(StatusOf(client->Get(LevelPath("0", std::string(7000, 'e')))), 204);
+    EXPECT_EQ(StatusOf(client->Get(LevelPath("0", std::string(9000, 'e')))), 414);
     EXPECT_EQ(StatusOf(client->Get(LevelPath("0"))), 200);
 }
 
