@@ -18,7 +18,7 @@ public:
     void InitializeSdk(const std::vector<std::string>& adUnitIds) override {
         Record("initialize(" + std::to_string(adUnitIds.size()) + ")");
     }
-    bool IsInitialized() const override { return false; }
+    bool IsInitialized() const override { return initialized; }
     void SetHasUserConsent(bool consent) override { Record(consent ? "consent(true)" : "consent(false)"); }
     bool HasUserConsent() const override { return false; }
     void SetIsAgeRestrictedUser(bool value) override { Record(value ? "ageRestricted(true)" : "ageRestricted(false)"); }
@@ -39,17 +39,23 @@ public:
     void ShowInterstitial(const std::string& adUnitId, const std::string& placement,
                           const std::string& customData) override {
         Record("showInterstitial(" + adUnitId + "," + placement + "," + customData + ")");
+        readyInterstitials.erase(adUnitId);
     }
     void LoadRewardedAd(const std::string& adUnitId) override { Record("loadRewarded(" + adUnitId + ")"); }
     bool IsRewardedAdReady(const std::string& adUnitId) const override { return readyRewarded.contains(adUnitId); }
     void ShowRewardedAd(const std::string& adUnitId, const std::string& placement,
                         const std::string& customData) override {
         Record("showRewarded(" + adUnitId + "," + placement + "," + customData + ")");
+        readyRewarded.erase(adUnitId);
     }
 
-    void CompleteInitialization() { Callbacks().OnSdkInitialized.Invoke({"FR"}); }
+    void CompleteInitialization() {
+        initialized = true;
+        Callbacks().OnSdkInitialized.Invoke({"FR"});
+    }
 
     std::string key;
+    bool initialized = false;
     std::set<std::string> readyInterstitials;
     std::set<std::string> readyRewarded;
 
