@@ -100,4 +100,36 @@ TEST_F(DrawingTest, LabelTextIsDrawnInItsColourInsideItsBox) {
     ExpectColor(At(shot, 20 + static_cast<int>(half * 2) + 20, 850), {0, 0, 0, 255});
 }
 
+TEST_F(DrawingTest, SlicedImagesKeepTheirBordersWhileTheMiddleStretches) {
+    Picture nine(6, 6, {255, 0, 0, 255});  // a red frame two pixels wide around green
+    for (int y = 2; y < 4; ++y) {
+        for (int x = 2; x < 4; ++x) nine.Set(x, y, {0, 255, 0, 255});
+    }
+    Sprite sprite = Sprite::Whole(nine);
+    sprite.border = {2, 2, 2, 2};
+    Image& image = Box(*canvas, {100, 100}, {200, 100}, Color::White());
+    image.SetSprite(sprite);
+    image.SetType(ImageType::Sliced);
+    const Picture shot = display->Capture();
+    ExpectColor(At(shot, 101, 150), {255, 0, 0, 255});  // left border, still two pixels
+    ExpectColor(At(shot, 104, 150), {0, 255, 0, 255});  // the middle starts right after it
+    ExpectColor(At(shot, 200, 198), {255, 0, 0, 255});  // top border
+    ExpectColor(At(shot, 200, 150), {0, 255, 0, 255});
+}
+
+TEST(Letterbox, AWiderTargetCentresTheLogicalAreaBetweenBlackBars) {
+    auto renderer = Platform::Renderer::CreateOffscreen(1200, 960);
+    ASSERT_NE(renderer, nullptr);
+    renderer->SetLogicalArea({540, 960});
+    EXPECT_FLOAT_EQ(renderer->Density(), 1);
+    const auto corner = renderer->TargetToLogical(330, 0);
+    EXPECT_FLOAT_EQ(corner[0], 0);
+    EXPECT_FLOAT_EQ(corner[1], 0);
+    renderer->BeginFrame({0, 0, 255, 255});
+    const Picture shot = renderer->ReadPixels();
+    EXPECT_EQ(shot.At(100, 500), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(shot.At(600, 500), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(shot.At(1100, 500), (Pixel{0, 0, 0, 255}));
+}
+
 }  // namespace
