@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/callback_list.h"
+
 namespace Platform::UI::Input {
 
 enum class KeyCode { Unknown, Back, Backspace, Enter, Space, Dash, Left, Right, Up, Down, Delete, Tab };
@@ -14,6 +16,11 @@ bool BackKeyPressed();
 const std::vector<KeyCode>& KeysPressed();
 // Characters typed during the current frame (UTF-16), after the keyboard layout and dead keys.
 const std::u16string& TextTyped();
+
+// Raised at the start of a frame for each key pressed and for the text typed since the last
+// frame (keys first, in the order they came), for widgets that listen rather than poll.
+CallbackList<KeyCode>& OnKeyPressed();
+CallbackList<const std::u16string&>& OnTextTyped();
 
 // For the display: what arrived since the previous frame becomes the current frame's input.
 struct FrameInput {

@@ -133,9 +133,18 @@ TEST_F(PointerTest, InactiveObjectsAndNonTargetsAreNotHit) {
 }
 
 TEST_F(PointerTest, TheBackKeyIsSeenDuringTheNextFrameOnly) {
+    std::vector<Input::KeyCode> heard;
+    std::u16string typed;
+    const auto keyListener = Input::OnKeyPressed().AddListener([&](Input::KeyCode key) { heard.push_back(key); });
+    const auto textListener = Input::OnTextTyped().AddListener([&](const std::u16string& text) { typed += text; });
     display->KeyPressed(Input::KeyCode::Back);
+    display->KeyPressed(Input::KeyCode::Backspace);
     display->TextTyped(u"é");
     host.StepFrame();
+    Input::OnKeyPressed().RemoveListener(keyListener);
+    Input::OnTextTyped().RemoveListener(textListener);
+    EXPECT_EQ(heard, (std::vector<Input::KeyCode>{Input::KeyCode::Back, Input::KeyCode::Backspace}));
+    EXPECT_EQ(typed, u"é");
     EXPECT_TRUE(Input::BackKeyPressed());
     EXPECT_EQ(Input::TextTyped(), u"é");
     host.StepFrame();
