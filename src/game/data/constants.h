@@ -31,6 +31,11 @@ struct Constants {
     static constexpr std::string_view MediationSDKKey = BuildSettings::MediationSDKKey;
     static constexpr std::string_view MediationInterstitialID = BuildSettings::MediationInterstitialID;
     static constexpr std::string_view MediationRVFreeCoinsID = BuildSettings::MediationRVFreeCoinsID;
+    // Cross-promotion placements (build settings), as the catalogue files name them.
+    static constexpr std::string_view Crosspromo_NativePlacement_EndGame = BuildSettings::CrosspromoNativePlacementEndGame;
+    static constexpr std::string_view Crosspromo_NativePlacement_FreeCoins = BuildSettings::CrosspromoNativePlacementFreeCoins;
+    static constexpr std::string_view Crosspromo_VideoPlacement_Interstitial =
+        BuildSettings::CrosspromoVideoPlacementInterstitial;
 };
 
 }  // namespace Vantle::Appendix
