@@ -90,6 +90,7 @@ void AdFullscreenLayer::Build(const AdLayerContent& content) {
     GameObject& countdown = UI::CreateUIObject("Countdown", root);
     Place(countdown, {1, 1}, {-24, -24}, {260, 56});
     countdown_ = &AddLabel(countdown, u"", 24, Color::White());
+    countdown_->SetAlignment(HorizontalAlignment::Right, VerticalAlignment::Middle);
 
     GameObject& close = UI::CreateUIObject("CloseButton", root);
     Place(close, {1, 1}, {-24, -24}, {150, 56});
