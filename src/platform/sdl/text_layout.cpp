@@ -83,7 +83,12 @@ Metrics MetricsOf(TTF_Font* font, float density) {
             static_cast<float>(TTF_FontLineSkip(font)) / density};
 }
 
-int PixelSize(float size, float density) { return std::max(1, static_cast<int>(std::lround(size * density))); }
+// Glyphs larger than this are drawn at this size: a runaway size tag must not take gigabytes.
+constexpr float LargestPixelSize = 1024;
+
+int PixelSize(float size, float density) {
+    return static_cast<int>(std::lround(std::clamp(size * density, 1.0f, LargestPixelSize)));
+}
 
 const Sprite* FindSprite(const TextSettings& settings, const InlineSprite& wanted) {
     if (settings.sprites == nullptr) return nullptr;
@@ -326,14 +331,20 @@ public:
 
     void Image(const Atom& atom, int x, int baseline, int pixelWidth, int pixelHeight) {
         const Sprite& sprite = *atom.sprite;
-        for (int py = 0; py < pixelHeight; ++py) {
-            for (int px = 0; px < pixelWidth; ++px) {
+        const int top = baseline - pixelHeight;
+        // Only the part that lands in the picture is sampled.
+        const int firstRow = std::max(0, -top);
+        const int lastRow = std::min(pixelHeight, height_ - top);
+        const int firstColumn = std::max(0, -x);
+        const int lastColumn = std::min(pixelWidth, width_ - x);
+        for (int py = firstRow; py < lastRow; ++py) {
+            for (int px = firstColumn; px < lastColumn; ++px) {
                 const int sx = sprite.rect.x + px * sprite.rect.width / std::max(pixelWidth, 1);
                 const int sy = sprite.rect.y + py * sprite.rect.height / std::max(pixelHeight, 1);
                 Pixel p = sprite.picture.At(sx, sy);
                 p = {Multiply(p.r, atom.color.r), Multiply(p.g, atom.color.g), Multiply(p.b, atom.color.b),
                      Multiply(p.a, atom.color.a)};
-                Blend(rgba_, width_, height_, x + px, baseline - pixelHeight + py, p);
+                Blend(rgba_, width_, height_, x + px, top + py, p);
             }
         }
     }
@@ -360,8 +371,10 @@ TextLayout LayoutText(const TextSettings& settings, float density) {
     layout.y = block.top;
     layout.width = block.width;
     layout.height = block.height;
-    const int pixelWidth = static_cast<int>(std::ceil(block.width * density)) + 2;
-    const int pixelHeight = static_cast<int>(std::ceil(block.height * density)) + 2;
+    // Text beyond this many pixels is cut off rather than given unbounded memory.
+    constexpr float LargestPicture = 4096;
+    const int pixelWidth = static_cast<int>(std::min(std::ceil(block.width * density) + 2, LargestPicture));
+    const int pixelHeight = static_cast<int>(std::min(std::ceil(block.height * density) + 2, LargestPicture));
     if (block.width <= 0 || block.height <= 0 || block.atoms.empty()) return layout;
     Rasteriser raster(pixelWidth, pixelHeight);
     for (const Line& line : block.lines) {

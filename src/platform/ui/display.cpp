@@ -46,6 +46,7 @@ void Display::DeliverInput() {
     Activity::BeginFrame();
     Input::BeginFrame(std::move(keys_));
     keys_ = {};
+    if (pending_.empty()) return;
     // Handlers see the layout as it is drawn.
     for (GameObject* root : RootCanvasesInOrder()) UpdateLayout(*root);
     const auto pending = std::move(pending_);

@@ -34,7 +34,11 @@ public:
     bool RichText() const { return richText_; }
     void SetRichText(bool rich) { richText_ = rich; }
     // The pictures that <sprite=N> and <sprite name="X"> show.
-    void SetSpriteSet(std::vector<Sprite> sprites) { sprites_ = std::move(sprites); }
+    void SetSpriteSet(std::vector<Sprite> sprites) {
+        sprites_ = std::move(sprites);
+        laidOut_.reset();
+        measured_.reset();
+    }
 
     // The width the text needs on one line.
     float PreferredWidth() override;

@@ -120,3 +120,17 @@ TEST_F(DensityTest, ALabelSizedToItsPreferredWidthStaysOnOneLineAtEveryDensity) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextLayout, RunawaySizesAreBoundedInsteadOfExhaustingMemory) {
+    using namespace Platform::UI;
+    std::vector<Sprite> sprites{Sprite::Whole(Platform::Picture(4, 4, {255, 255, 255, 255}))};
+    TextSettings settings = Text(u"<size=100000000%>Wide<sprite=0></size>");
+    settings.sprites = &sprites;
+    const TextLayout layout = LayoutText(settings, 2);
+    EXPECT_LE(layout.picture.Width(), 4096);
+    EXPECT_LE(layout.picture.Height(), 4096);
+}
+
+}  // namespace
