@@ -254,7 +254,7 @@ void GameEngine::RateLevel(bool like) {
 }
 
 const Level& GameEngine::LevelInPlay(const char* operation) const {
-    if (!_level) throw std::logic_error(std::string(operation) + " needs a level in play.");
+    if (!_level || !_progression.IsBound()) throw std::logic_error(std::string(operation) + " needs a level in play.");
     return *_level;
 }
 

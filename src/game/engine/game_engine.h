@@ -62,6 +62,9 @@ public:
     std::int32_t BadAnswersCount() const;
     const Models::LevelProgression& Progression() const { return _progression; }
 
+    // ValidateAnswer, UseHint, NextLevel and GetCharacterPredictions need a level in play (from
+    // OnLevelStarted to NextLevel) and throw std::logic_error without one.
+
     // Requests the player's next level in this locale; answers with OnLevelStarted,
     // OnLevelAborted or OnGameOver.
     void LoadLevel(const Models::Locale& locale);
@@ -89,7 +92,8 @@ private:
     void AcceptNewAnswer(std::int32_t index, const std::u16string& text);
     void FinishLevel();
     Platform::Routine CompleteLevel(Models::Level level, std::int32_t total, std::int32_t good, std::int32_t bad);
-    // The level in play; std::logic_error naming the operation when there is none.
+    // The level in play (loaded and not yet closed by NextLevel); std::logic_error naming the
+    // operation when there is none.
     const Models::Level& LevelInPlay(const char* operation) const;
 
     std::optional<Models::Level> _level;

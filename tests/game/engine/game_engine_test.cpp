@@ -216,6 +216,7 @@ TEST_F(GameEngineTest, TheResultComesOneSecondAfterNextLevelWithThePointsOfTheRa
     Take();
     engine->NextLevel();
     EXPECT_EQ(Database::GetLevelProgression()->id, "");
+    EXPECT_THROW(engine->ValidateAnswer(u"POIRE"), std::logic_error);
     host.Advance(0.99);
     EXPECT_TRUE(results.empty());
     host.Advance(0.02);
