@@ -27,8 +27,8 @@ Ads::~Ads() { DetachRelays(); }
 
 void Ads::Initialize(std::shared_ptr<IAdEngine> engine, Consent consent, const std::optional<AdOptions>& options,
                      std::function<void(bool ready)> onComplete) {
+    if (!engine) return;
     RegisterEngine(std::move(engine));
-    if (!_engine) return;
     const std::weak_ptr<const bool> alive = _alive;
     _engine->StartEngine(consent, options, [this, alive, onComplete = std::move(onComplete)](bool ready) {
         if (alive.expired()) return;

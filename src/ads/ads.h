@@ -28,8 +28,9 @@ public:
     Ads(const Ads&) = delete;
     Ads& operator=(const Ads&) = delete;
 
-    // Registers the engine, then starts it; when it reports, records whether it is ready and only
-    // then calls `onComplete(ready)`, so the caller may request ads from inside it.
+    // Registers the engine, then starts it (a null engine is ignored); when it reports, records
+    // whether it is ready and only then calls `onComplete(ready)`, so that the caller may request
+    // ads from inside it.
     void Initialize(std::shared_ptr<IAdEngine> engine, Consent consent, const std::optional<AdOptions>& options,
                     std::function<void(bool ready)> onComplete);
     // Attaches the sixteen relays to the engine's events, then keeps the engine.

@@ -96,7 +96,9 @@ void AdFullscreenLayer::Build(const AdLayerContent& content) {
     Place(close, {1, 1}, {-24, -24}, {150, 56});
     close.AddComponent<UI::Image>()->SetColor(CloseFill);
     close.AddComponent<UI::Button>()->onClick.AddListener([this] {
-        if (onClosePressed_) onClosePressed_();
+        // A copy: the press may close the layer, which lets go of its callbacks.
+        const auto onClosePressed = onClosePressed_;
+        if (onClosePressed) onClosePressed();
     });
     AddLabel(UI::CreateUIObject("Text", close), u"Close", 26, CloseText, true);
     Stretch(*close.FindChild("Text"));
@@ -130,7 +132,8 @@ void AdFullscreenLayer::EndCountdown() {
     closable_ = true;
     if (GameObject* countdown = countdown_ ? &countdown_->GetGameObject() : nullptr) countdown->SetActive(false);
     if (GameObject* close = closeButton_.Get()) close->SetActive(true);
-    if (onCountdownEnded_) onCountdownEnded_();
+    const auto onCountdownEnded = onCountdownEnded_;
+    if (onCountdownEnded) onCountdownEnded();
 }
 
 void AdFullscreenLayer::Close() {
