@@ -12,6 +12,21 @@ namespace {
 
 SDL_Color ToSdl(Pixel p) { return SDL_Color{p.r, p.g, p.b, p.a}; }
 
+// Fills a rectangle of the off-screen surface with an opaque colour directly: this SDL's own
+// surface fill runs about ten times slower than a plain memory fill.
+void FillSurface(SDL_Renderer* renderer, SDL_Surface& surface, SDL_Rect area, Pixel color) {
+    SDL_Rect clipped;
+    const SDL_Rect whole{0, 0, surface.w, surface.h};
+    if (SDL_IntersectRect(&area, &whole, &clipped) == SDL_FALSE) return;
+    SDL_RenderFlush(renderer);  // what was drawn before must land first
+    const Uint32 value = SDL_MapRGBA(surface.format, color.r, color.g, color.b, color.a);
+    auto* row = static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(clipped.y) * surface.pitch;
+    for (int y = 0; y < clipped.h; ++y, row += surface.pitch) {
+        auto* first = reinterpret_cast<Uint32*>(row) + clipped.x;
+        std::fill(first, first + clipped.w, value);
+    }
+}
+
 }  // namespace
 
 Renderer::Impl::Impl(SDL_Renderer* sdlRenderer, Sdl::SurfacePtr target)
@@ -124,6 +139,11 @@ void Renderer::BeginFrame(Pixel background) {
     SDL_Renderer* renderer = impl_->renderer;
     if (impl_->offsetX == 0 && impl_->offsetY == 0) {
         // No bars: one clear does it (a blended fill of the whole target costs milliseconds).
+        if (impl_->offscreen) {
+            FillSurface(renderer, *impl_->offscreen, {0, 0, impl_->offscreen->w, impl_->offscreen->h},
+                        {background.r, background.g, background.b, 255});
+            return;
+        }
         SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
         SDL_RenderClear(renderer);
         return;
@@ -181,6 +201,17 @@ void Renderer::DrawQuad(const std::array<Vertex, 4>& c, const Picture* picture) 
     const SDL_FRect target{impl_->offsetX + c[0].x * s, impl_->offsetY + c[0].y * s, (c[1].x - c[0].x) * s,
                            (c[3].y - c[0].y) * s};
     const Pixel color = c[0].color;
+    if (picture == nullptr && color.a == 255 && impl_->offscreen && !SDL_RenderIsClipEnabled(impl_->renderer)) {
+        // Whole pixels as SDL's rasteriser would cover them: from the rounded edges.
+        const int left = static_cast<int>(std::lround(target.x));
+        const int top = static_cast<int>(std::lround(target.y));
+        FillSurface(impl_->renderer, *impl_->offscreen,
+                    {left, top, static_cast<int>(std::lround(target.x + target.w)) - left,
+                     static_cast<int>(std::lround(target.y + target.h)) - top},
+                    color);
+        impl_->triangles += 2;
+        return;
+    }
     if (picture == nullptr) {
         // An opaque fill needs no blending, which software blending would spend most time on.
         if (color.a == 255) SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);

@@ -70,11 +70,8 @@ void Display::Render() {
     for (GameObject* root : RootCanvasesInOrder()) UpdateLayout(*root);
     renderer_->BeginFrame(ToPixel(background_));
     const DrawContext context{*renderer_, Screen::Height(), renderer_->Density()};
-    for (Graphic* graphic : GraphicsInDrawOrder()) {
-        if (!graphic->GetGameObject().ActiveInHierarchy()) continue;
-        const float alpha = GroupStateOf(graphic->GetGameObject()).alpha;
-        if (alpha <= 0) continue;
-        graphic->Draw(context, alpha);
+    for (const DrawItem& item : DrawList()) {
+        if (item.alpha > 0) item.graphic->Draw(context, item.alpha);
     }
 }
 

@@ -3,17 +3,22 @@
 #include <algorithm>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 
 namespace Platform::UI {
 
 namespace {
 
-void Collect(GameObject& object, std::vector<Graphic*>& out) {
+// Depth first with the group opacity carried down, so no graphic walks up its parents.
+void Collect(GameObject& object, float alpha, std::vector<DrawItem>& out) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->Enabled()) out.push_back(graphic);
+    if (const auto* group = object.GetComponent<CanvasGroup>(); group != nullptr && group->Enabled()) {
+        alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
     }
-    for (GameObject* child : object.Children()) Collect(*child, out);
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+        if (graphic->Enabled()) out.push_back({graphic, alpha});
+    }
+    for (GameObject* child : object.Children()) Collect(*child, alpha, out);
 }
 
 }  // namespace
@@ -31,11 +36,17 @@ std::vector<GameObject*> RootCanvasesInOrder() {
     return roots;
 }
 
+std::vector<DrawItem> DrawList() {
+    std::vector<DrawItem> out;
+    for (GameObject* root : RootCanvasesInOrder()) {
+        if (root->ActiveInHierarchy()) Collect(*root, GroupStateOf(*root).alpha, out);
+    }
+    return out;
+}
+
 std::vector<Graphic*> GraphicsInDrawOrder() {
     std::vector<Graphic*> out;
-    for (GameObject* root : RootCanvasesInOrder()) {
-        if (root->ActiveInHierarchy()) Collect(*root, out);
-    }
+    for (const DrawItem& item : DrawList()) out.push_back(item.graphic);
     return out;
 }
 

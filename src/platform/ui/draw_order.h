@@ -9,6 +9,13 @@
 namespace Platform::UI {
 
 std::vector<Graphic*> GraphicsInDrawOrder();
+
+// The same, each with the opacity of the groups above it multiplied in (what drawing needs).
+struct DrawItem {
+    Graphic* graphic;
+    float alpha;
+};
+std::vector<DrawItem> DrawList();
 // The root canvases (not nested in another), in drawing order.
 std::vector<GameObject*> RootCanvasesInOrder();
 
