@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/display.h"
@@ -67,7 +70,7 @@ TEST_F(DrawingTest, ShapesLandWhereTheirRectanglesAreWithGroupOpacityAndSprites)
 
 TEST_F(DrawingTest, ScreenshotFileHoldsWhatTheDisplayShows) {
     Box(*canvas, {0, 0}, {540, 480}, Color(0, 1, 0));
-    const auto file = std::filesystem::temp_directory_path() / "vantle-ui-test" / "shot.png";
+    const auto file = std::filesystem::temp_directory_path() / ("vantle-ui-test-" + std::to_string(::getpid())) / "shot.png";
     ASSERT_TRUE(display->SaveScreenshot(file));
     const auto loaded = Picture::Load(file);
     std::filesystem::remove_all(file.parent_path());
