@@ -34,6 +34,14 @@ set(VANTLE_MEDIATION_SDK_KEY "YXbJ1uVaXeTGVOt0U0yg-43Gg0ADaLXWnnxdY43lz-s5fEzfsE
     CACHE STRING "Key of the ad-mediation account: 86 letters, digits and hyphens (a secret)")
 set(VANTLE_MEDIATION_INTERSTITIAL_ID "fed13053cf7011ae" CACHE STRING "Ad unit of the interstitial, 16 lowercase hex digits")
 set(VANTLE_MEDIATION_RV_FREE_COINS_ID "7e195acf7d5a192a" CACHE STRING "Ad unit of the rewarded video, 16 lowercase hex digits")
+set(VANTLE_CROSSPROMO_ENDPOINT_URL "${VANTLE_STATIC_URL}/crosspromo"
+    CACHE STRING "Folder of the cross-promotion catalogue files on the static file host, without a trailing slash")
+set(VANTLE_CROSSPROMO_VIDEO_PLACEMENT_INTERSTITIAL "ws_video_interstitial" CACHE STRING
+    "Cross-promotion video placement that may replace an interstitial, 21 letters, digits, '-' or '_'")
+set(VANTLE_CROSSPROMO_NATIVE_PLACEMENT_END_GAME "ws_native_endgame_001" CACHE STRING
+    "Cross-promotion native placement of the end-of-game view, 21 letters, digits, '-' or '_'")
+set(VANTLE_CROSSPROMO_NATIVE_PLACEMENT_FREE_COINS "ws_native_freecoins01" CACHE STRING
+    "Cross-promotion native placement of the free-coins offer, 21 letters, digits, '-' or '_'")
 set(VANTLE_SIMULATED_NOTCH_TOP "0" CACHE STRING "Top inset in logical pixels simulating a phone notch (0: none)")
 
 if(NOT VANTLE_CONTENT_KEY MATCHES "^[0-9a-fA-F]+$")
@@ -59,6 +67,16 @@ foreach(_ad_unit VANTLE_MEDIATION_INTERSTITIAL_ID VANTLE_MEDIATION_RV_FREE_COINS
   string(LENGTH "${${_ad_unit}}" _ad_unit_length)
   if(NOT ${_ad_unit} MATCHES "^[0-9a-f]+$" OR NOT _ad_unit_length EQUAL 16)
     message(FATAL_ERROR "${_ad_unit} must be 16 lowercase hexadecimal digits")
+  endif()
+endforeach()
+foreach(_placement VANTLE_CROSSPROMO_VIDEO_PLACEMENT_INTERSTITIAL VANTLE_CROSSPROMO_NATIVE_PLACEMENT_END_GAME
+                   VANTLE_CROSSPROMO_NATIVE_PLACEMENT_FREE_COINS)
+  if(NOT ${_placement} MATCHES "^[A-Za-z0-9_-]+$")
+    message(FATAL_ERROR "${_placement} must be letters, digits, '-' and '_'")
+  endif()
+  string(LENGTH "${${_placement}}" _placement_length)
+  if(NOT _placement_length EQUAL 21)
+    message(FATAL_ERROR "${_placement} must have 21 characters")
   endif()
 endforeach()
 list(LENGTH VANTLE_ATTRIBUTION_LEVEL_TOKENS _level_token_count)

@@ -1,0 +1,155 @@
+#include "crosspromo/media/crosspromo_media_loader.h"
+
+#include <set>
+#include <system_error>
+#include <utility>
+
+#include "crosspromo/media/media_file_name.h"
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/engine.h"
+#include "platform/http.h"
+
+namespace Tandrel::Crosspromo::Internal::Media {
+
+namespace {
+
+constexpr std::string_view FileScheme = "file://";
+
+std::string FileLocation(const std::filesystem::path& file) { return std::string(FileScheme) + file.string(); }
+
+}  // namespace
+
+CrosspromoMediaLoader::CrosspromoMediaLoader(std::filesystem::path dataFolder, const Platform::Component* owner)
+    : dataFolder_(dataFolder.empty() ? Platform::Files::DataFolder() : std::move(dataFolder)),
+      owner_(owner),
+      self_(std::make_shared<CrosspromoMediaLoader*>(this)) {}
+
+CrosspromoMediaLoader::~CrosspromoMediaLoader() { *self_ = nullptr; }
+
+std::filesystem::path CrosspromoMediaLoader::CacheFolder() const { return dataFolder_ / _cacheFolder; }
+
+std::filesystem::path CrosspromoMediaLoader::GetDevicePath(std::string_view fileName) const {
+    return CacheFolder() / fileName;
+}
+
+void CrosspromoMediaLoader::CreateFolder() const {
+    std::error_code error;
+    std::filesystem::create_directories(CacheFolder(), error);
+    if (error) Platform::Log::Error("Crosspromo cannot create the media cache : " + error.message());
+}
+
+bool CrosspromoMediaLoader::IsMediaReady(std::string_view fileName, CrosspromoType /*type*/) const {
+    std::error_code error;
+    return IsPlainFileName(fileName) && std::filesystem::is_regular_file(GetDevicePath(fileName), error);
+}
+
+bool CrosspromoMediaLoader::IsIconReady(const CrosspromoApp& app) const {
+    return IsMediaReady(app.IconFileName(), CrosspromoType::Native);
+}
+
+bool CrosspromoMediaLoader::IsVideoReady(const CrosspromoApp& app) const {
+    return IsMediaReady(app.VideoFileName(), CrosspromoType::Video);
+}
+
+std::string CrosspromoMediaLoader::GetCachedIcon(const CrosspromoApp& app) const {
+    return IsIconReady(app) ? FileLocation(GetDevicePath(app.IconFileName())) : std::string();
+}
+
+std::string CrosspromoMediaLoader::GetCachedVideo(const CrosspromoApp& app) const {
+    return IsVideoReady(app) ? FileLocation(GetDevicePath(app.VideoFileName())) : std::string();
+}
+
+std::string CrosspromoMediaLoader::FileNameFor(const CrosspromoApp& app, CrosspromoType type) const {
+    return type == CrosspromoType::Video ? app.VideoFileName() : app.IconFileName();
+}
+
+Platform::RoutineHandle CrosspromoMediaLoader::Start(Platform::Routine routine) const {
+    return Platform::Engine::Current().Routines().Start(std::move(routine), owner_);
+}
+
+void CrosspromoMediaLoader::CacheIcons(Apps apps) {
+    _currentIconsCoroutine.Stop();
+    _currentIconsCoroutine = Start(CacheList(self_, std::move(apps), CrosspromoType::Native));
+}
+
+void CrosspromoMediaLoader::CacheVideos(Apps apps) {
+    _currentVideosCoroutine.Stop();
+    _currentVideosCoroutine = Start(CacheList(self_, std::move(apps), CrosspromoType::Video));
+}
+
+void CrosspromoMediaLoader::RaiseCached(CrosspromoType type, const std::string& appId,
+                                        const std::string& location) const {
+    (type == CrosspromoType::Video ? OnVideoCached : OnIconCached).Invoke(appId, location);
+}
+
+void CrosspromoMediaLoader::RaiseError(CrosspromoType type, const std::string& appId, const std::string& error) const {
+    (type == CrosspromoType::Video ? OnVideoLoadError : OnIconLoadError).Invoke(appId, error);
+}
+
+Platform::Routine CrosspromoMediaLoader::CacheList(std::shared_ptr<CrosspromoMediaLoader*> self, Apps apps,
+                                                   CrosspromoType type) {
+    if (*self != nullptr) (*self)->CreateFolder();
+    for (const std::shared_ptr<CrosspromoApp>& app : apps) {
+        CrosspromoMediaLoader* loader = *self;
+        if (loader == nullptr || !app) co_return;
+        const std::string fileName = loader->FileNameFor(*app, type);
+        if (!IsPlainFileName(fileName)) {
+            loader->RaiseError(type, app->Id, "the media URL does not end in a plain file name");
+            continue;
+        }
+        const std::filesystem::path localFile = loader->GetDevicePath(fileName);
+        if (loader->_useCache && loader->IsMediaReady(fileName, type)) {
+            // A cached video is given as a plain path; a cached icon as a "file://" location.
+            loader->RaiseCached(type, app->Id, type == CrosspromoType::Video ? localFile.string() : FileLocation(localFile));
+            continue;
+        }
+        const std::string& url = type == CrosspromoType::Video ? app->VideoURL : app->IconURL;
+        // Started on its own, so that replacing this list does not cut the download short.
+        co_await loader->Start(CacheFile(self, app->Id, type, url, localFile));
+    }
+}
+
+Platform::Routine CrosspromoMediaLoader::CacheFile(std::shared_ptr<CrosspromoMediaLoader*> self, std::string appId,
+                                                   CrosspromoType type, std::string url,
+                                                   std::filesystem::path localFile) {
+    std::shared_ptr<Platform::Http::Request> request = Platform::Http::Request::Get(std::move(url));
+    request->SetDownloadFile(localFile);
+    request->SetTimeout(DownloadTimeout);
+    co_await request->Send();
+    if (CrosspromoMediaLoader* loader = *self) {
+        if (request->Error() == Platform::Http::ErrorKind::None) {
+            loader->RaiseCached(type, appId, FileLocation(localFile));
+        } else {
+            std::error_code ignored;
+            std::filesystem::remove(localFile, ignored);
+            loader->RaiseError(type, appId, request->ErrorText());
+        }
+    }
+    co_await Platform::NextFrame();
+}
+
+void CrosspromoMediaLoader::PurgeMediaCacheFolder(const std::vector<CrosspromoApp>& keep) const {
+    CreateFolder();
+    std::set<std::string> kept;
+    for (const CrosspromoApp& app : keep) {
+        kept.insert(app.IconFileName());
+        kept.insert(app.VideoFileName());
+    }
+    try {
+        for (const std::string_view extension : {".png", ".mp4"}) {
+            std::vector<std::filesystem::path> listed;
+            for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(CacheFolder())) {
+                const std::string name = entry.path().filename().string();
+                if (entry.is_regular_file() && name.ends_with(extension)) listed.push_back(entry.path());
+            }
+            for (const std::filesystem::path& file : listed) {
+                if (!kept.contains(file.filename().string())) std::filesystem::remove(file);
+            }
+        }
+    } catch (const std::filesystem::filesystem_error& error) {
+        Platform::Log::Error(std::string("Crosspromo media purge failed : ") + error.what());
+    }
+}
+
+}  // namespace Tandrel::Crosspromo::Internal::Media
