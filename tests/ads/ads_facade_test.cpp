@@ -87,6 +87,13 @@ TEST_F(AdsFacadeTest, WithoutACompletionTheStartStillRecordsTheResult) {
     EXPECT_TRUE(ads.IsEngineAvailable(PlacementType::Banner));
 }
 
+TEST_F(AdsFacadeTest, ANullEngineStartsNothingAndLeavesTheFacadeEmpty) {
+    ads.Initialize(nullptr, Consent::Agree, std::nullopt, [](bool) { FAIL() << "nothing started"; });
+    ads.RefreshConsent(Consent::Agree);
+    RequestEverything();
+    EXPECT_FALSE(ads.IsEngineAvailable(PlacementType::RewardedAd));
+}
+
 TEST_F(AdsFacadeTest, ConsentIsForwardedOnceAnEngineIsRegisteredStartedOrNot) {
     ads.RefreshConsent(Consent::Disagree);  // nothing registered: no effect, no failure
     Start();
