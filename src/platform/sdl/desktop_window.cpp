@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +16,7 @@ struct DesktopWindow::State {
     SDL_Window* window = nullptr;
     std::unique_ptr<UI::Display> display;
     bool quit = false;
+    bool vsync = false;
 
     ~State() {
         display.reset();
@@ -117,6 +119,11 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(Engine& engine, const Options
         Log::Error(std::string("Renderer not created: ") + SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        state->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        Log::Info(std::string("Renderer: ") + info.name + (state->vsync ? ", vertical sync" : ", no vertical sync"));
+    }
     auto wrapped = std::make_unique<Renderer>(std::make_unique<Renderer::Impl>(renderer, nullptr));
     wrapped->SetLogicalArea({options.width, options.height});
     state->display = std::make_unique<UI::Display>(engine, std::move(wrapped));
@@ -131,8 +138,15 @@ void DesktopWindow::RequestQuit() { state_->quit = true; }
 void DesktopWindow::Run(const std::function<bool()>& afterFrame, double maxIdleSeconds) {
     State& s = *state_;
     Engine& engine = *s.engine;
+    // Without vertical sync, animated frames are paced to 60 a second by waiting in the queue.
+    constexpr double FrameSeconds = 1.0 / 60;
+    Uint64 lastFrame = SDL_GetTicks64();
     while (!s.quit) {
         double idle = engine.SecondsUntilNextWork();
+        if (!s.vsync) {
+            const double sinceFrame = static_cast<double>(SDL_GetTicks64() - lastFrame) / 1000;
+            idle = std::max(idle, FrameSeconds - sinceFrame);
+        }
         if (maxIdleSeconds >= 0) idle = std::min(idle, maxIdleSeconds);
         SDL_Event event;
         if (idle > 0) {
@@ -144,6 +158,7 @@ void DesktopWindow::Run(const std::function<bool()>& afterFrame, double maxIdleS
         }
         while (SDL_PollEvent(&event) != 0) s.Handle(event);
         if (s.quit) break;
+        lastFrame = SDL_GetTicks64();
         engine.Tick();
         if (afterFrame && !afterFrame()) break;
     }
