@@ -71,10 +71,10 @@ void AdsHelper::InitializeAds(std::function<void(bool initialized)> onComplete) 
     auto& callbacks = sdk.Callbacks();
     for (auto* format : {&callbacks.MRec, &callbacks.Banner, &callbacks.Rewarded, &callbacks.Interstitial,
                          &callbacks.RewardedInterstitial}) {
-        format->OnAdRevenuePaid.AddListener(&AdsHelper::OnAdRevenuePaidEvent);
+        format->OnAdRevenuePaid.Subscribe(&AdsHelper::OnAdRevenuePaidEvent);
     }
-    callbacks.Interstitial.OnAdLoaded.AddListener(&AdsHelper::OnInterstitialAdLoaded);
-    callbacks.Interstitial.OnAdLoadFailed.AddListener(&AdsHelper::OnInterstitialAdLoadFailed);
+    callbacks.Interstitial.OnAdLoaded.Subscribe(&AdsHelper::OnInterstitialAdLoaded);
+    callbacks.Interstitial.OnAdLoadFailed.Subscribe(&AdsHelper::OnInterstitialAdLoadFailed);
     // The analytics user properties carry the country the ads are served for.
     Korvane::Services::Analytics::AdMediationCountryCode = []() -> std::optional<std::string> {
         AdMediationSdk& mediation = AdMediationSdk::Shared();

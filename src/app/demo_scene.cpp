@@ -225,14 +225,14 @@ void BuildVideo(GameObject& canvas, const Sprite& rounded) {
 void BuildButtons(GameObject& canvas, DemoController& controller, const Sprite& rounded, const Sprite& coin) {
     Image& play = Panel(canvas, "PlayButton", Color(1, 0.6f, 0.1f), rounded);
     Place(play.GetGameObject(), {0.5f, 0}, {-125, 230}, {230, 80});
-    play.GetGameObject().AddComponent<Button>()->onClick.AddListener([&controller] { controller.OnPlay(); });
+    play.GetGameObject().AddComponent<Button>()->onClick.Subscribe([&controller] { controller.OnPlay(); });
     Label& playText = MakeLabel(play.GetGameObject(), "Text", u"Play sound", 26);
     playText.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
     Fill(playText, 6);
 
     Image& fade = Panel(canvas, "FadeButton", Color(0.4f, 0.45f, 0.95f), rounded);
     Place(fade.GetGameObject(), {0.5f, 0}, {125, 230}, {230, 80});
-    fade.GetGameObject().AddComponent<Button>()->onClick.AddListener([&controller] { controller.OnFade(); });
+    fade.GetGameObject().AddComponent<Button>()->onClick.Subscribe([&controller] { controller.OnFade(); });
     Label& fadeText = MakeLabel(fade.GetGameObject(), "Text", u"Fade the list", 26);
     fadeText.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
     Fill(fadeText, 6);

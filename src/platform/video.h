@@ -11,7 +11,7 @@
 
 #include "platform/game_object.h"
 #include "platform/render_picture.h"
-#include "platform/ui/callback_list.h"
+#include "platform/callback_list.h"
 
 namespace Platform {
 
@@ -40,7 +40,7 @@ private:
 class VideoPlayer : public Component {
 public:
     // Raised when the video reaches its end (each pass when looping).
-    UI::CallbackList<> loopPointReached;
+    CallbackList<> loopPointReached;
 
     void SetSource(std::filesystem::path file);
     const std::filesystem::path& Source() const { return source_; }

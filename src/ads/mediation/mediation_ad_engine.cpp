@@ -71,40 +71,40 @@ void MediationAdEngine::SubscribeToSdk() {
         };
     };
     auto& callbacks = _sdk.Callbacks();
-    callbacks.OnSdkInitialized.AddListener(guard([this](const AdSdkConfiguration&) { OnSdkInitialized(); }));
+    callbacks.OnSdkInitialized.Subscribe(guard([this](const AdSdkConfiguration&) { OnSdkInitialized(); }));
 
     auto& banner = callbacks.Banner;
-    banner.OnAdLoaded.AddListener(guard([this](AdUnit, const AdInfo&) { _events.OnBannerAdLoaded.Invoke(); }));
-    banner.OnAdLoadFailed.AddListener(guard([this](AdUnit, const AdErrorInfo& error) {
+    banner.OnAdLoaded.Subscribe(guard([this](AdUnit, const AdInfo&) { _events.OnBannerAdLoaded.Invoke(); }));
+    banner.OnAdLoadFailed.Subscribe(guard([this](AdUnit, const AdErrorInfo& error) {
         _events.OnBannerAdFailedToLoad.Invoke(ErrorText(error));
     }));
-    banner.OnAdClicked.AddListener(guard([this](AdUnit, const AdInfo&) { _events.OnBannerAdOpening.Invoke(); }));
+    banner.OnAdClicked.Subscribe(guard([this](AdUnit, const AdInfo&) { _events.OnBannerAdOpening.Invoke(); }));
 
     auto& interstitial = callbacks.Interstitial;
-    interstitial.OnAdLoaded.AddListener(
+    interstitial.OnAdLoaded.Subscribe(
         guard([this](AdUnit, const AdInfo&) { _events.OnInterstitialAdLoaded.Invoke(); }));
-    interstitial.OnAdLoadFailed.AddListener(guard([this](AdUnit, const AdErrorInfo& error) {
+    interstitial.OnAdLoadFailed.Subscribe(guard([this](AdUnit, const AdErrorInfo& error) {
         _events.OnInterstitialAdFailedToLoad.Invoke(ErrorText(error));
     }));
-    interstitial.OnAdDisplayed.AddListener(
+    interstitial.OnAdDisplayed.Subscribe(
         guard([this](AdUnit, const AdInfo&) { _events.OnInterstitialAdOpening.Invoke(); }));
-    interstitial.OnAdHidden.AddListener(
+    interstitial.OnAdHidden.Subscribe(
         guard([this](AdUnit adUnit, const AdInfo&) { OnAdHidden(Kind::Interstitial, adUnit); }));
 
     auto& rewarded = callbacks.Rewarded;
-    rewarded.OnAdLoaded.AddListener(guard([this](AdUnit, const AdInfo&) { _events.OnRewardedAdLoaded.Invoke(); }));
-    rewarded.OnAdLoadFailed.AddListener(guard([this](AdUnit, const AdErrorInfo& error) {
+    rewarded.OnAdLoaded.Subscribe(guard([this](AdUnit, const AdInfo&) { _events.OnRewardedAdLoaded.Invoke(); }));
+    rewarded.OnAdLoadFailed.Subscribe(guard([this](AdUnit, const AdErrorInfo& error) {
         _events.OnRewardedAdFailedToLoad.Invoke(ErrorText(error));
     }));
-    rewarded.OnAdDisplayFailed.AddListener(guard([this](AdUnit, const AdErrorInfo& error, const AdInfo&) {
+    rewarded.OnAdDisplayFailed.Subscribe(guard([this](AdUnit, const AdErrorInfo& error, const AdInfo&) {
         _events.OnRewardedAdFailedToShow.Invoke(ErrorText(error));
     }));
-    rewarded.OnAdDisplayed.AddListener(
+    rewarded.OnAdDisplayed.Subscribe(
         guard([this](AdUnit, const AdInfo&) { _events.OnRewardedAdOpening.Invoke(); }));
-    rewarded.OnAdReceivedReward.AddListener(guard([this](AdUnit, const AdReward& reward, const AdInfo&) {
+    rewarded.OnAdReceivedReward.Subscribe(guard([this](AdUnit, const AdReward& reward, const AdInfo&) {
         _events.OnRewardedAdUserRewarded.Invoke(Reward(static_cast<double>(reward.amount), reward.label));
     }));
-    rewarded.OnAdHidden.AddListener(guard([this](AdUnit adUnit, const AdInfo&) { OnAdHidden(Kind::Rewarded, adUnit); }));
+    rewarded.OnAdHidden.Subscribe(guard([this](AdUnit adUnit, const AdInfo&) { OnAdHidden(Kind::Rewarded, adUnit); }));
 }
 
 void MediationAdEngine::OnSdkInitialized() {

@@ -95,7 +95,7 @@ void AdFullscreenLayer::Build(const AdLayerContent& content) {
     GameObject& close = UI::CreateUIObject("CloseButton", root);
     Place(close, {1, 1}, {-24, -24}, {150, 56});
     close.AddComponent<UI::Image>()->SetColor(CloseFill);
-    close.AddComponent<UI::Button>()->onClick.AddListener([this] {
+    close.AddComponent<UI::Button>()->onClick.Subscribe([this] {
         // A copy: the press may close the layer, which lets go of its callbacks.
         const auto onClosePressed = onClosePressed_;
         if (onClosePressed) onClosePressed();

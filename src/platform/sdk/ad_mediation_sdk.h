@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/callback_list.h"
+#include "platform/callback_list.h"
 
 namespace Platform::Sdk {
 
@@ -45,7 +45,7 @@ struct AdSdkConfiguration {
 // hidden, interstitials give no reward.
 struct AdFormatCallbacks {
     template <class... Args>
-    using List = UI::CallbackList<Args...>;
+    using List = CallbackList<Args...>;
     using AdUnit = const std::string&;
 
     List<AdUnit, const AdInfo&> OnAdLoaded;
@@ -61,7 +61,7 @@ struct AdFormatCallbacks {
 };
 
 struct AdMediationCallbacks {
-    UI::CallbackList<const AdSdkConfiguration&> OnSdkInitialized;
+    CallbackList<const AdSdkConfiguration&> OnSdkInitialized;
     AdFormatCallbacks Banner;
     AdFormatCallbacks MRec;
     AdFormatCallbacks Interstitial;

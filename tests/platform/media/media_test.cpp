@@ -50,7 +50,7 @@ TEST(VideoPlayer, FollowsTheEngineClockAndReportsTheEnd) {
     player->SetTarget(target);
     player->SetSource(Media / "two-colours.mp4");
     int ends = 0;
-    player->loopPointReached.AddListener([&] { ++ends; });
+    player->loopPointReached.Subscribe([&] { ++ends; });
     player->Play();
     EXPECT_TRUE(Reddish(target));  // the first frame shows at once
     host.Advance(0.7);

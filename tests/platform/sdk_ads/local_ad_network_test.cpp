@@ -45,32 +45,32 @@ protected:
         network.SetSdkKey("development-key");
         Listen(network.Callbacks().Interstitial, "inter");
         Listen(network.Callbacks().Rewarded, "rewarded");
-        network.Callbacks().OnSdkInitialized.AddListener(
+        network.Callbacks().OnSdkInitialized.Subscribe(
             [this](const Platform::Sdk::AdSdkConfiguration& c) { journal.push_back("initialized:" + c.countryCode); });
     }
 
     void Listen(Platform::Sdk::AdFormatCallbacks& format, const std::string& name) {
-        format.OnAdLoaded.AddListener([this, name](const std::string& unit, const AdInfo& ad) {
+        format.OnAdLoaded.Subscribe([this, name](const std::string& unit, const AdInfo& ad) {
             journal.push_back(name + ":loaded:" + unit);
             loaded.push_back(ad);
         });
-        format.OnAdLoadFailed.AddListener([this, name](const std::string& unit, const AdErrorInfo& error) {
+        format.OnAdLoadFailed.Subscribe([this, name](const std::string& unit, const AdErrorInfo& error) {
             journal.push_back(name + ":loadFailed:" + unit + ":" + std::to_string(error.code));
         });
-        format.OnAdDisplayFailed.AddListener([this, name](const std::string&, const AdErrorInfo& error, const AdInfo&) {
+        format.OnAdDisplayFailed.Subscribe([this, name](const std::string&, const AdErrorInfo& error, const AdInfo&) {
             journal.push_back(name + ":displayFailed:" + std::to_string(error.code));
         });
-        format.OnAdDisplayed.AddListener([this, name](const std::string&, const AdInfo& ad) {
+        format.OnAdDisplayed.Subscribe([this, name](const std::string&, const AdInfo& ad) {
             journal.push_back(name + ":displayed:" + ad.placement);
         });
-        format.OnAdRevenuePaid.AddListener([this, name](const std::string&, const AdInfo& ad) {
+        format.OnAdRevenuePaid.Subscribe([this, name](const std::string&, const AdInfo& ad) {
             journal.push_back(name + ":revenuePaid");
             paid.push_back(ad);
         });
-        format.OnAdReceivedReward.AddListener([this, name](const std::string&, const AdReward& reward, const AdInfo&) {
+        format.OnAdReceivedReward.Subscribe([this, name](const std::string&, const AdReward& reward, const AdInfo&) {
             journal.push_back(name + ":reward:" + reward.label + ":" + std::to_string(reward.amount));
         });
-        format.OnAdHidden.AddListener([this, name](const std::string&, const AdInfo&) { journal.push_back(name + ":hidden"); });
+        format.OnAdHidden.Subscribe([this, name](const std::string&, const AdInfo&) { journal.push_back(name + ":hidden"); });
     }
 
     void Initialize() {

@@ -87,7 +87,7 @@ TEST_F(PointerTest, ButtonClicksOnlyWhenPressedAndReleasedOverItWhileInteractabl
     auto& object = Box(*canvas, "button", {100, 100});
     auto* button = object.AddComponent<Button>();
     int clicks = 0;
-    button->onClick.AddListener([&] { ++clicks; });
+    button->onClick.Subscribe([&] { ++clicks; });
     Tap({150, 150}, {160, 160});
     EXPECT_EQ(clicks, 1);
     Tap({150, 150}, {400, 400});  // dragged off before lifting
@@ -106,8 +106,8 @@ TEST_F(PointerTest, OpacityGroupsStopControlsOrLetThePointerThrough) {
     auto* frontButton = front.AddComponent<Button>();
     int backClicks = 0;
     int frontClicks = 0;
-    backButton->onClick.AddListener([&] { ++backClicks; });
-    frontButton->onClick.AddListener([&] { ++frontClicks; });
+    backButton->onClick.Subscribe([&] { ++backClicks; });
+    frontButton->onClick.Subscribe([&] { ++frontClicks; });
 
     group->SetInteractable(false);  // the front button still catches the pointer but does nothing
     Tap({150, 150}, {150, 150});
@@ -135,14 +135,14 @@ TEST_F(PointerTest, InactiveObjectsAndNonTargetsAreNotHit) {
 TEST_F(PointerTest, TheBackKeyIsSeenDuringTheNextFrameOnly) {
     std::vector<Input::KeyCode> heard;
     std::u16string typed;
-    const auto keyListener = Input::OnKeyPressed().AddListener([&](Input::KeyCode key) { heard.push_back(key); });
-    const auto textListener = Input::OnTextTyped().AddListener([&](const std::u16string& text) { typed += text; });
+    const auto keyListener = Input::OnKeyPressed().Subscribe([&](Input::KeyCode key) { heard.push_back(key); });
+    const auto textListener = Input::OnTextTyped().Subscribe([&](const std::u16string& text) { typed += text; });
     display->KeyPressed(Input::KeyCode::Back);
     display->KeyPressed(Input::KeyCode::Backspace);
     display->TextTyped(u"é");
     host.StepFrame();
-    Input::OnKeyPressed().RemoveListener(keyListener);
-    Input::OnTextTyped().RemoveListener(textListener);
+    Input::OnKeyPressed().Unsubscribe(keyListener);
+    Input::OnTextTyped().Unsubscribe(textListener);
     EXPECT_EQ(heard, (std::vector<Input::KeyCode>{Input::KeyCode::Back, Input::KeyCode::Backspace}));
     EXPECT_EQ(typed, u"é");
     EXPECT_TRUE(Input::BackKeyPressed());
