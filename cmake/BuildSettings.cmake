@@ -15,6 +15,7 @@ set(VANTLE_LEVEL_SERVER_TOKEN "Qm7Vx2Kp9Lr4Tz8Nc3Hw6Jd1Fs5Gb0Ya" CACHE STRING "B
 set(VANTLE_CONTENT_KEY "6f1c2b9e4a7d3f8051e6c2a9b4d7f03e" CACHE STRING "AES-128 key of the level content, 32 hex digits")
 set(VANTLE_PRIVACY_POLICY_URL "https://vantle.example/privacy" CACHE STRING "Privacy policy address")
 set(VANTLE_STORE_URL "https://vantle.example/store/wordsurvey" CACHE STRING "Store page of the game")
+set(VANTLE_APP_STORE_WEB_URL "https://play.google.com" CACHE STRING "Web address of the app store whose details pages rating prompts open")
 set(VANTLE_REMOTE_CONFIG_URL "${VANTLE_STATIC_URL}/remote-config.json" CACHE STRING "Remote-configuration document")
 option(VANTLE_DEVELOPMENT_BUILD "A development build sends no analytics events" OFF)
 set(VANTLE_ATTRIBUTION_APP_TOKEN "vntl2wsapp01" CACHE STRING "App token of the attribution SDK, 12 characters")
