@@ -33,19 +33,28 @@ protected:
 TEST_F(SelectionTest, OneSlotRotatesThroughTheAppsThenStartsAgain) {
     ASSERT_TRUE(Start(Catalogue(Placement("p", "native", true, {"a", "b", "c"}), {{"a"}, {"b"}, {"c"}})));
     Strings shown;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 6; ++i) {
         const Strings once = RequestAndShow("p", 1);
         shown.insert(shown.end(), once.begin(), once.end());
     }
-    EXPECT_EQ(shown, (Strings{"a", "b", "c", "a"}));
+    EXPECT_EQ(shown, (Strings{"a", "b", "c", "a", "b", "c"}));
 }
 
 TEST_F(SelectionTest, InstalledAppsComeAfterTheOthersAndRotateInTheirOwnRoll) {
     bridge->installed = {"com.vantle.a"};
     ASSERT_TRUE(Start(Catalogue(Placement("p", "native", false, {"a", "b"}), {{"a"}, {"b"}})));
     EXPECT_TRUE(AppOf("a")->Installed);
-    EXPECT_EQ(RequestAndShow("p", 2), (Strings{"b", "a"}));
-    EXPECT_EQ(RequestAndShow("p", 2), (Strings{"b", "a"}));
+    for (int round = 0; round < 3; ++round) EXPECT_EQ(RequestAndShow("p", 2), (Strings{"b", "a"})) << round;
+    EXPECT_EQ(Platform::PreferenceStore::Shared().GetString("cp_roll_notinstalled_p"), "b");
+    EXPECT_EQ(Platform::PreferenceStore::Shared().GetString("cp_roll_installed_p"), "a");
+}
+
+TEST_F(SelectionTest, InstalledAppsTakeTheSlotsLeftInTurn) {
+    bridge->installed = {"com.vantle.a", "com.vantle.c"};
+    ASSERT_TRUE(Start(Catalogue(Placement("p", "native", false, {"a", "b", "c"}), {{"a"}, {"b"}, {"c"}})));
+    std::vector<Strings> rounds;
+    for (int round = 0; round < 4; ++round) rounds.push_back(RequestAndShow("p", 2));
+    EXPECT_EQ(rounds, (std::vector<Strings>{{"b", "a"}, {"b", "c"}, {"b", "a"}, {"b", "c"}}));
 }
 
 TEST_F(SelectionTest, InstalledAppsShowOnlyOnNativePlacementsWithoutReward) {
