@@ -63,7 +63,8 @@ public:
     // Selects one app of the video placement and caches its video.
     bool RequestVideo(std::string_view placement, float minEcpm);
     // The selection of the type, for display: apps paying more than `minEcpm` (or giving no eCPM)
-    // are counted displayed and kept, the others leave the selection.
+    // are counted displayed and kept, the others leave the selection. The list handed out is a
+    // copy, so a later request cannot change it under the caller.
     Apps ShowNative(float minEcpm);
     Apps ShowVideo(float minEcpm);
     // A selection of the type exists and is not empty (its media may still be loading).
