@@ -1,0 +1,58 @@
+// A one-line text input field: the text, a caret and a selection (anchor and focus positions, in
+// UTF-16 code units), a character limit, and a caret drawn while the field is active. It takes
+// no typing of its own: its owner edits it (input_textfield.h).
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace Vantle::UI {
+
+class TextInputField : public Platform::Component {
+public:
+    // The label that shows the text; its rectangle is the text viewport.
+    Platform::Ref<Platform::UI::Label> textComponent;
+    // The caret bar, moved after the character before the caret.
+    Platform::Ref<Platform::UI::Image> caret;
+    // Longest text kept, in code units; longer texts are cut there.
+    std::size_t characterLimit = 32;
+
+    const std::u16string& Text() const { return _text; }
+    // Replaces the text (cut to the limit) and keeps caret and selection inside it.
+    void SetText(std::u16string text);
+
+    std::size_t CaretPosition() const { return _focus; }
+    // Puts the caret there (clamped to the text), with an empty selection.
+    void SetCaretPosition(std::size_t position);
+    std::size_t SelectionAnchorPosition() const { return _anchor; }
+    std::size_t SelectionFocusPosition() const { return _focus; }
+    // Selects from anchor to focus (each clamped to the text); the caret is at the focus.
+    void Select(std::size_t anchor, std::size_t focus);
+    bool HasSelection() const { return _anchor != _focus; }
+
+    // Shows the caret; the field stays active until deactivated.
+    void ActivateInputField();
+    void DeactivateInputField();
+    bool IsFocused() const { return _active; }
+
+    // The rectangle of the text area, or nullptr without a text label.
+    Platform::UI::RectTransform* TextViewport() const;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void ShowText();
+    void PlaceCaret();
+
+    std::u16string _text;
+    std::size_t _anchor = 0;
+    std::size_t _focus = 0;
+    bool _active = false;
+};
+
+}  // namespace Vantle::UI
