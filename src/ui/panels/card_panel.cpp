@@ -1,0 +1,50 @@
+#include "ui/panels/card_panel.h"
+
+#include "platform/transform_tweens.h"
+#include "platform/tween.h"
+#include "ui/panels/card_place.h"
+#include "ui/panels/completion.h"
+
+namespace Vantle::UI {
+
+namespace {
+
+constexpr double ToggleDuration = 0.25;
+constexpr float ThrowOffTurn = -10;
+
+}  // namespace
+
+void CardPanel::Awake() {
+    _rectTransform = &Platform::UI::RectOf(GetGameObject());
+    _canvasGroup = GetComponent<Platform::UI::CanvasGroup>();
+    if (_canvasGroup == nullptr) _canvasGroup = GetGameObject().AddComponent<Platform::UI::CanvasGroup>();
+}
+
+void CardPanel::Toogle(bool enable, std::function<void()> onComplete) {
+    Platform::Tweens::CancelAll(&GetGameObject());
+    Platform::Tweens::CancelAll(_canvasGroup);
+    if (enable) {
+        Show(std::move(onComplete));
+    } else {
+        ThrowOff(std::move(onComplete));
+    }
+}
+
+void CardPanel::Show(std::function<void()> onComplete) {
+    if (auto* restingPlace = backgroundCardPanel.Get()) TakeRestingPlace(*_rectTransform, *restingPlace);
+    Platform::UI::CanvasGroup* group = _canvasGroup;
+    Platform::Tweens::To<float>(
+        group, [group] { return group->Alpha(); }, [group](float alpha) { group->SetAlpha(alpha); }, 1.0f, ToggleDuration)
+        .OnComplete(WhenSet(std::move(onComplete)));
+}
+
+void CardPanel::ThrowOff(std::function<void()> onComplete) {
+    Platform::GameObject& card = GetGameObject();
+    if (auto* screen = canvasRectTransform.Get()) {
+        Platform::Tweens::MoveLocal(card, OffscreenPoint(*_rectTransform, *screen, 1), ToggleDuration);
+    }
+    Platform::Tweens::RotateLocal(card, Platform::Vector3{0, 0, ThrowOffTurn}, ToggleDuration)
+        .OnComplete(WhenSet(std::move(onComplete)));
+}
+
+}  // namespace Vantle::UI
