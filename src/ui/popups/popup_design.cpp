@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/base/resources.h"
+#include "platform/transform_tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 
@@ -114,5 +115,9 @@ Button& PushButton(GameObject& parent, std::string name, Color color, Vector2 po
 }
 
 Label& LabelOf(Button& button) { return *button.GetGameObject().FindChild("Label")->GetComponent<Label>(); }
+
+Tween SpinForever(GameObject& spinner) {
+    return Tweens::RotateZBy(spinner, -360, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Restart);
+}
 
 }  // namespace Vantle::UI::PopupDesign

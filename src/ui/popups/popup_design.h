@@ -7,6 +7,7 @@
 
 #include "platform/color.h"
 #include "platform/game_object.h"
+#include "platform/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -43,5 +44,8 @@ Platform::UI::Image& PictureImage(Platform::GameObject& parent, std::string name
 Platform::UI::Button& PushButton(Platform::GameObject& parent, std::string name, Platform::Color color,
                                  Platform::Vector2 position, Platform::Vector2 size);
 Platform::UI::Label& LabelOf(Platform::UI::Button& button);
+
+// Turns `spinner` a full turn clockwise every second, without end, until the tween is cancelled.
+Platform::Tween SpinForever(Platform::GameObject& spinner);
 
 }  // namespace Vantle::UI::PopupDesign

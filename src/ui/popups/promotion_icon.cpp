@@ -1,0 +1,45 @@
+#include "ui/popups/promotion_icon.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "platform/render_picture.h"
+
+namespace Vantle::UI {
+
+namespace {
+
+constexpr std::string_view FileScheme = "file://";
+
+// The media cache hands out local files only; any other scheme names nothing to read here.
+std::optional<std::filesystem::path> LocalFile(std::string_view location) {
+    if (location.empty()) return std::nullopt;
+    if (location.starts_with(FileScheme)) return std::filesystem::path(location.substr(FileScheme.size()));
+    if (location.find("://") != std::string_view::npos) return std::nullopt;
+    return std::filesystem::path(location);
+}
+
+}  // namespace
+
+Platform::Routine LoadPromotionIcon(Platform::Ref<Platform::UI::Image> image, std::string location,
+                                    std::function<void(bool loaded)> done) {
+    if (auto* target = image.Get()) target->SetEnabled(false);
+    const auto file = LocalFile(location);
+    if (!file) {
+        if (done) done(false);
+        co_return;
+    }
+    co_await Platform::NextFrame();
+    std::optional<Platform::Picture> picture = Platform::Picture::Load(*file);
+    auto* target = image.Get();
+    if (!target) co_return;
+    const bool loaded = picture.has_value() && !picture->Empty();
+    if (loaded) {
+        target->SetSprite(Platform::UI::Sprite::Whole(*picture, file->filename().string()));
+        target->SetEnabled(true);
+    }
+    if (done) done(loaded);
+}
+
+}  // namespace Vantle::UI
