@@ -17,10 +17,8 @@ Platform::Routine LoadPicture(Platform::Ref<Platform::UI::Image> picture,
 
 }  // namespace
 
-void PicturePanel::OnEnable() {
-    if (_cleared) return;
-    _cleared = true;
-    Clear();
+void PicturePanel::Start() {
+    if (!_refreshed) Clear();
 }
 
 void PicturePanel::Clear() {
@@ -32,6 +30,7 @@ void PicturePanel::Clear() {
 
 void PicturePanel::Refresh(std::u16string theme, int levelOrder, const Models::ThemeStyle& style,
                            std::function<void()> onLoaded) {
+    _refreshed = true;
     ShowContent(true);
     if (auto* themeLabel = label.Get()) {
         themeLabel->SetText(std::move(theme));

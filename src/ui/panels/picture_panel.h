@@ -31,11 +31,15 @@ public:
     void Refresh(std::u16string theme, int levelOrder, const Models::ThemeStyle& style, std::function<void()> onLoaded);
 
 protected:
-    void OnEnable() override;
+    // Starts empty (unless a level came first); Start rather than activation, so that the
+    // design's references are set.
+    void Start() override;
 
 private:
     void ShowContent(bool shown);
-    bool _cleared = false;
+
+    // A level shown before the first frame is not wiped by the first clear.
+    bool _refreshed = false;
 };
 
 }  // namespace Vantle::UI
