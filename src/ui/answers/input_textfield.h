@@ -55,6 +55,8 @@ protected:
 
 private:
     std::u16string UpperCased(const std::u16string& text) const;
+    // Removes the selected characters, the caret where they were; false when none were selected.
+    bool DeleteSelection(TextInputField& field) const;
     void OnDeviceKey(Platform::UI::Input::KeyCode key);
 
     Platform::SubscriptionId _clickSubscription{};

@@ -16,10 +16,14 @@ class TextInputField : public Platform::Component {
 public:
     // The label that shows the text; its rectangle is the text viewport.
     Platform::Ref<Platform::UI::Label> textComponent;
+    // Shown instead of the text while there is none.
+    Platform::Ref<Platform::UI::Label> placeholder;
     // The caret bar, moved after the character before the caret.
     Platform::Ref<Platform::UI::Image> caret;
     // Longest text kept, in code units; longer texts are cut there.
-    std::size_t characterLimit = 32;
+    std::size_t characterLimit = 30;
+    // Size of the text while it fits; a longer text shrinks to fit the viewport, down to half.
+    float fontSize = 26;
 
     const std::u16string& Text() const { return _text; }
     // Replaces the text (cut to the limit) and keeps caret and selection inside it.
@@ -47,12 +51,14 @@ protected:
 
 private:
     void ShowText();
+    void FitText(Platform::UI::Label& text) const;
     void PlaceCaret();
 
     std::u16string _text;
     std::size_t _anchor = 0;
     std::size_t _focus = 0;
     bool _active = false;
+    bool _caretMoved = true;
 };
 
 }  // namespace Vantle::UI

@@ -1,0 +1,15 @@
+// Where an answer overlay goes so that its label, not its shape with the margins around the
+// label, is centred on a point.
+#pragma once
+
+#include "platform/game_object.h"
+#include "platform/ui/layout_group.h"
+#include "platform/vector.h"
+
+namespace Vantle::UI {
+
+// `position` moved down by half the layout's bottom margin, measured in the overlay's own space.
+Platform::Vector3 LabelCentredAt(const Platform::GameObject& overlay, const Platform::UI::LayoutGroup* layout,
+                                 Platform::Vector3 position);
+
+}  // namespace Vantle::UI
