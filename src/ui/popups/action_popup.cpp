@@ -26,7 +26,7 @@ void ActionPopup::Dismiss() {
 
 void ActionPopup::OnActionButtonClicked() {
     Appendix::PlayButtonFeedback();
-    // Taken out before it runs: a callback that displays this popup again keeps its new one.
+    // Taken out before it runs, so it runs once even when it displays the popup again.
     if (Callback callback = TakeActionCallback()) callback();
     Dismiss();
 }
