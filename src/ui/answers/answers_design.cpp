@@ -96,6 +96,8 @@ AnswerCell& MakeCell(GameObject& column, std::int32_t rank, float height) {
 
 InputTextfield& BuildInputTextfield(GameObject& parent, Vector2 position, Vector2 size) {
     GameObject& row = CreateUIObject("AnswerInput", parent);
+    // Built inactive, so that the field is wired before it first becomes enabled.
+    row.SetActive(false);
     PopupDesign::Place(row, position, size);
     auto* textfield = row.AddComponent<InputTextfield>();
 
@@ -127,6 +129,7 @@ InputTextfield& BuildInputTextfield(GameObject& parent, Vector2 position, Vector
     Button& validate = PopupDesign::PushButton(row, "Validate", PopupDesign::Primary, buttonPosition, {ValidateWidth, size.y});
     PopupDesign::LabelOf(validate).SetText(Korvane::Core::Localization::Localizer::String("btn.validate"));
     textfield->validateButton = &validate;
+    row.SetActive(true);
     return *textfield;
 }
 

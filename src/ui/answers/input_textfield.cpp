@@ -119,6 +119,8 @@ void InputTextfield::OnEnable() {
         _clickSubscription = button->onClick.Subscribe([this] { OnValidateButtonDidClick(); });
     }
     _keySubscription = Platform::UI::Input::OnKeyPressed().Subscribe([this](Platform::UI::Input::KeyCode key) { OnDeviceKey(key); });
+    // The button may come from the design enabled over an empty field.
+    RefreshActivateButton();
 }
 
 void InputTextfield::OnDisable() {
