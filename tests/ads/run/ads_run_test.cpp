@@ -19,6 +19,7 @@
 #include "game/data/constants.h"
 #include "game/rules/toolkit.h"
 #include "platform/headless_host.h"
+#include "support/pause_probe.h"
 #include "platform/preferences.h"
 #include "platform/sdk/ad_local_network.h"
 #include "platform/sdk/event_log.h"
@@ -44,16 +45,7 @@ using Vantle::Appendix::AdsHelper;
 using Vantle::Appendix::Constants;
 using Journal = std::vector<std::string>;
 
-class PauseProbe final : public Platform::Component {
-public:
-    explicit PauseProbe(Journal& journal) : journal_(journal) {}
-
-protected:
-    void OnApplicationPause(bool paused) override { journal_.push_back(paused ? "app:paused" : "app:resumed"); }
-
-private:
-    Journal& journal_;
-};
+using TestSupport::PauseProbe;
 
 class AdsRunTest : public ::testing::Test {
 protected:

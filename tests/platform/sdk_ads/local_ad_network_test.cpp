@@ -6,6 +6,7 @@
 
 #include "platform/base/log.h"
 #include "platform/headless_host.h"
+#include "support/pause_probe.h"
 #include "platform/sdk/ad_local_network.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/display.h"
@@ -25,17 +26,7 @@ using Journal = std::vector<std::string>;
 const std::string Inter = "fed13053cf7011ae";
 const std::string Rewarded = "7e195acf7d5a192a";
 
-// Hears the app going to the background and back, as every game component may.
-class PauseProbe final : public Platform::Component {
-public:
-    explicit PauseProbe(Journal& journal) : journal_(journal) {}
-
-protected:
-    void OnApplicationPause(bool paused) override { journal_.push_back(paused ? "app:paused" : "app:resumed"); }
-
-private:
-    Journal& journal_;
-};
+using TestSupport::PauseProbe;
 
 class LocalAdNetworkTest : public ::testing::Test {
 protected:
