@@ -10,7 +10,7 @@
 #include "game/models/level_response.h"
 #include "platform/base/log.h"
 #include "platform/headless_host.h"
-#include "server/loopback_pump.h"
+#include "support/network_frames.h"
 #include "support/loopback_server.h"
 
 namespace {
@@ -61,15 +61,20 @@ protected:
         api_->GetLevel(rank, locale, [&reply](std::optional<Level> level, std::optional<std::string> error, std::int64_t code) {
             reply = {std::move(level), std::move(error), code, reply.calls + 1};
         });
-        EXPECT_TRUE(ServerTests::PumpUntil(host_, [&] { return reply.calls > 0; }));
+        EXPECT_TRUE(PumpUntil([&] { return reply.calls > 0; }));
         return reply;
     }
 
     PostReply Await(const std::function<void(BackendAPI::PostCallback)>& post) {
         PostReply reply;
         post([&reply](std::optional<std::string> error) { reply = {std::move(error), reply.calls + 1}; });
-        EXPECT_TRUE(ServerTests::PumpUntil(host_, [&] { return reply.calls > 0; }));
+        EXPECT_TRUE(PumpUntil([&] { return reply.calls > 0; }));
         return reply;
+    }
+
+    // The network is waited for without the virtual clock moving, so time-outs are timed exactly.
+    bool PumpUntil(const std::function<bool()>& done) {
+        return TestSupport::StepFramesUntil(host_, done, 400, TestSupport::VirtualTime::Stands);
     }
 
     TestSupport::RecordedRequest OnlyRequest() const {
@@ -154,7 +159,7 @@ TEST_F(BackendAPITest, ALevelRequestWithoutAnswerFailsAfterThirtySecondsOfEngine
     api_->GetLevel(0, Locale("en", "GB"), [&reply](std::optional<Level> level, std::optional<std::string> error, std::int64_t code) {
         reply = {std::move(level), std::move(error), code, reply.calls + 1};
     });
-    ASSERT_TRUE(ServerTests::PumpUntil(host_, [&] { return server_.RequestCount() == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return server_.RequestCount() == 1; }));
     host_.Advance(29.9);
     EXPECT_EQ(reply.calls, 0);
     host_.Advance(0.2);
@@ -204,7 +209,7 @@ TEST_F(BackendAPITest, FailedPostsReportTheTransportsTextAndPostsWithoutCallback
     });
     EXPECT_EQ(failed.error, "HTTP/1.1 500 Internal Server Error");
     api_->PostLevelRating("abc", true);
-    EXPECT_TRUE(ServerTests::PumpUntil(host_, [&] { return server_.RequestCount() == 2; }));
+    EXPECT_TRUE(PumpUntil([&] { return server_.RequestCount() == 2; }));
 }
 
 TEST_F(BackendAPITest, IdentifiersStayOneSegmentOfThePath) {
