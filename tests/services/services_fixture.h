@@ -27,6 +27,7 @@
 #include "platform/sdk/local_social_sdk.h"
 #include "services/notifications/notifications.h"
 #include "support/loopback_server.h"
+#include "support/network_frames.h"
 #include "support/temporary_folder.h"
 
 namespace ServicesTests {
@@ -83,14 +84,9 @@ protected:
         server.Respond("GET", "/static/remote-config.json", std::move(response));
     }
 
-    // Steps zero-length frames, waiting a little on the sockets between them, until `done`
-    // holds; false when it still does not after about four seconds.
+    // Waits for the network with the virtual clock standing, so cache ages are timed exactly.
     bool PumpUntil(const std::function<bool()>& done) {
-        for (int round = 0; round < 400 && !done(); ++round) {
-            Platform::Http::Transport::Shared().WaitAndPoll(0.01);
-            host.StepFrame(0.0);
-        }
-        return done();
+        return TestSupport::StepFramesUntil(host, done, 400, TestSupport::VirtualTime::Stands);
     }
 
     // The event log's lines of one service (all of them for an empty name).
