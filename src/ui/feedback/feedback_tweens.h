@@ -1,0 +1,17 @@
+// Tweens the feedback overlays share: opacity of a group, uniform scale of an object.
+#pragma once
+
+#include "platform/game_object.h"
+#include "platform/tween.h"
+#include "platform/ui/canvas_group.h"
+
+namespace Vantle::UI::FeedbackTweens {
+
+Platform::Tween Fade(Platform::UI::CanvasGroup& group, float from, float to, double duration);
+// From the group's opacity when the tween starts.
+Platform::Tween FadeTo(Platform::UI::CanvasGroup& group, float to, double duration);
+Platform::Tween ScaleFrom(Platform::GameObject& object, float from, float to, double duration);
+// Cancels the group's opacity tweens and its object's transform tweens.
+void CancelGroup(Platform::UI::CanvasGroup& group);
+
+}  // namespace Vantle::UI::FeedbackTweens
