@@ -17,8 +17,8 @@ using namespace Platform::UI;
 
 namespace {
 
-constexpr Color FieldColor{0x2C / 255.0f, 0x33 / 255.0f, 0x50 / 255.0f, 1};
-constexpr Color BadgeColor{0x3A / 255.0f, 0x42 / 255.0f, 0x66 / 255.0f, 1};
+constexpr Color FieldColor = PopupDesign::Card;
+constexpr Color BadgeColor = PopupDesign::Secondary;
 constexpr float CellSpacing = 8;
 constexpr float ValidateWidth = 130;
 constexpr float AnswerFontSize = 28;

@@ -14,9 +14,9 @@ using namespace Platform::UI;
 namespace {
 
 constexpr Color PanelColor{0x16 / 255.0f, 0x19 / 255.0f, 0x27 / 255.0f, 1};
-constexpr Color KeyColor{0x3A / 255.0f, 0x42 / 255.0f, 0x66 / 255.0f, 1};
-constexpr Color SpecialKeyColor{0x2C / 255.0f, 0x33 / 255.0f, 0x50 / 255.0f, 1};
-constexpr Color BubbleColor{0x4F / 255.0f, 0x7C / 255.0f, 0xFF / 255.0f, 1};
+constexpr Color KeyColor = PopupDesign::Secondary;
+constexpr Color SpecialKeyColor = PopupDesign::Card;
+constexpr Color BubbleColor = PopupDesign::Primary;
 constexpr float KeyFontSize = 28;
 constexpr float ZoomFontSize = 40;
 // The bubble stands on the key and rises this many key heights.
@@ -31,15 +31,12 @@ void Stretch(RectTransform& rect, Vector2 inset = {0, 0}) {
 }
 
 const Sprite& KeySprite() {
-    static const Sprite sprite = [] {
-        Sprite loaded = PopupDesign::LoadSprite("ui/keyboard/key.svg");
-        loaded.border = {10, 10, 10, 10};
-        return loaded;
-    }();
+    static const Sprite sprite = PopupDesign::LoadSprite("ui/keyboard/key.svg");
     return sprite;
 }
 
-// The key's face: a rounded tile a little inside the key's rectangle, which takes the hits.
+// The key's face: a rounded tile a little inside the key's rectangle, which takes the hits. The
+// tile is drawn whole, not sliced: keys have fractional sizes, where slices leave seams.
 Image& Face(GameObject& key, Color color) {
     auto* hit = key.AddComponent<Image>();
     hit->SetColor(Color::Clear());
@@ -47,7 +44,6 @@ Image& Face(GameObject& key, Color color) {
     Stretch(RectOf(face), {FaceInset, FaceInset});
     auto* image = face.AddComponent<Image>();
     image->SetSprite(KeySprite());
-    image->SetType(ImageType::Sliced);
     image->SetColor(color);
     image->SetRaycastTarget(false);
     return *image;
@@ -113,10 +109,6 @@ SpaceKeyButtonOptimized& SpaceKey(GameObject& container) {
     key->selectable = object.AddComponent<CanvasGroup>();
     Image& face = Face(object, Color::White());
     face.SetSprite(PopupDesign::LoadSprite("ui/keyboard/space.svg"));
-    face.SetType(ImageType::Sliced);
-    Sprite sprite = *face.GetSprite();
-    sprite.border = {10, 10, 10, 10};
-    face.SetSprite(sprite);
     key->background = &face;
     return *key;
 }

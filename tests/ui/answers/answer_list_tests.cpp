@@ -9,7 +9,7 @@ using Vantle::UI::AnswerCell;
 
 class AnswerListTest : public WidgetTests::WidgetTest {
 protected:
-    Vantle::UI::AnswerList& list = Vantle::UI::AnswersDesign::BuildAnswerList(canvas, {0, 200}, {500, 430});
+    Vantle::UI::AnswerList& list = Vantle::UI::AnswersDesign::BuildAnswerList(canvas, {0, 200}, {500, 426});
 
     AnswerCell& Cell(int rank) { return *list.GetRankedCell(rank); }
 };
