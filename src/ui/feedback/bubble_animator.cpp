@@ -1,6 +1,6 @@
 #include "ui/feedback/bubble_animator.h"
 
-#include "ui/feedback/feedback_tweens.h"
+#include "ui/panels/group_tweens.h"
 #include "ui/feedback/picture_spot.h"
 #include "ui/panels/completion.h"
 
@@ -9,7 +9,7 @@ namespace Vantle::UI {
 namespace {
 
 using Platform::Ease;
-namespace Fx = FeedbackTweens;
+namespace Fx = GroupTweens;
 
 constexpr double PopShare = 0.4;
 constexpr double BurstShare = 0.3;

@@ -3,7 +3,7 @@
 #include "framework/localisation/localizer.h"
 #include "platform/random.h"
 #include "platform/transform_tweens.h"
-#include "ui/feedback/feedback_tweens.h"
+#include "ui/panels/group_tweens.h"
 #include "ui/feedback/picture_spot.h"
 #include "ui/panels/completion.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 using Korvane::Core::Localization::Localizer;
 using Platform::Ease;
-namespace Fx = FeedbackTweens;
+namespace Fx = GroupTweens;
 
 constexpr double GrowShare = 0.45;
 constexpr double LeaveShare = 0.55;
@@ -22,8 +22,7 @@ constexpr float Rise = 40;
 }  // namespace
 
 void TitleAnimator::Awake() {
-    _canvasGroup = GetComponent<Platform::UI::CanvasGroup>();
-    if (_canvasGroup == nullptr) _canvasGroup = GetGameObject().AddComponent<Platform::UI::CanvasGroup>();
+    _canvasGroup = &Fx::GroupOf(*this);
     _verticalLayout = GetComponent<Platform::UI::VerticalLayoutGroup>();
 }
 

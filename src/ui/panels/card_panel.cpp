@@ -4,6 +4,7 @@
 #include "platform/tween.h"
 #include "ui/panels/card_place.h"
 #include "ui/panels/completion.h"
+#include "ui/panels/group_tweens.h"
 
 namespace Vantle::UI {
 
@@ -16,13 +17,11 @@ constexpr float ThrowOffTurn = -10;
 
 void CardPanel::Awake() {
     _rectTransform = &Platform::UI::RectOf(GetGameObject());
-    _canvasGroup = GetComponent<Platform::UI::CanvasGroup>();
-    if (_canvasGroup == nullptr) _canvasGroup = GetGameObject().AddComponent<Platform::UI::CanvasGroup>();
+    _canvasGroup = &GroupTweens::GroupOf(*this);
 }
 
 void CardPanel::Toogle(bool enable, std::function<void()> onComplete) {
-    Platform::Tweens::CancelAll(&GetGameObject());
-    Platform::Tweens::CancelAll(_canvasGroup);
+    GroupTweens::CancelGroup(*_canvasGroup);
     if (enable) {
         Show(std::move(onComplete));
     } else {
@@ -32,10 +31,7 @@ void CardPanel::Toogle(bool enable, std::function<void()> onComplete) {
 
 void CardPanel::Show(std::function<void()> onComplete) {
     if (auto* restingPlace = backgroundCardPanel.Get()) TakeRestingPlace(*_rectTransform, *restingPlace);
-    Platform::UI::CanvasGroup* group = _canvasGroup;
-    Platform::Tweens::To<float>(
-        group, [group] { return group->Alpha(); }, [group](float alpha) { group->SetAlpha(alpha); }, 1.0f, ToggleDuration)
-        .OnComplete(WhenSet(std::move(onComplete)));
+    GroupTweens::FadeTo(*_canvasGroup, 1, ToggleDuration).OnComplete(WhenSet(std::move(onComplete)));
 }
 
 void CardPanel::ThrowOff(std::function<void()> onComplete) {

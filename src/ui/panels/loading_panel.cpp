@@ -8,6 +8,7 @@
 #include "platform/tween.h"
 #include "ui/panels/card_place.h"
 #include "ui/panels/completion.h"
+#include "ui/panels/group_tweens.h"
 
 namespace Vantle::UI {
 
@@ -20,13 +21,11 @@ constexpr float ArrivalTurn = 10;
 
 void LoadingPanel::Awake() {
     _rectTransform = &Platform::UI::RectOf(GetGameObject());
-    _canvasGroup = GetComponent<Platform::UI::CanvasGroup>();
-    if (_canvasGroup == nullptr) _canvasGroup = GetGameObject().AddComponent<Platform::UI::CanvasGroup>();
+    _canvasGroup = &GroupTweens::GroupOf(*this);
 }
 
 void LoadingPanel::Toggle(bool enable, std::function<void()> onComplete) {
-    Platform::Tweens::CancelAll(&GetGameObject());
-    Platform::Tweens::CancelAll(_canvasGroup);
+    GroupTweens::CancelGroup(*_canvasGroup);
     if (enable) {
         FlyIn(std::move(onComplete));
     } else {
@@ -52,10 +51,7 @@ void LoadingPanel::FlyIn(std::function<void()> onComplete) {
 }
 
 void LoadingPanel::FadeOut(std::function<void()> onComplete) {
-    Platform::UI::CanvasGroup* group = _canvasGroup;
-    Platform::Tweens::To<float>(
-        group, [group] { return group->Alpha(); }, [group](float alpha) { group->SetAlpha(alpha); }, 0.0f, ToggleDuration)
-        .OnComplete(WhenSet(std::move(onComplete)));
+    GroupTweens::FadeTo(*_canvasGroup, 0, ToggleDuration).OnComplete(WhenSet(std::move(onComplete)));
 }
 
 void LoadingPanel::Update() {

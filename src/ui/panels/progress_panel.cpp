@@ -4,6 +4,7 @@
 
 #include "platform/tween.h"
 #include "ui/panels/anchored_move.h"
+#include "ui/panels/group_tweens.h"
 #include "ui/popups/popup_text.h"
 #include "ui/sound/button_feedback.h"
 
@@ -24,12 +25,6 @@ template <typename Function, typename... Args>
 void RunOnce(Function& kept, Args... args) {
     Function callback = std::exchange(kept, Function{});
     if (callback) callback(args...);
-}
-
-Platform::Tween FadeGroup(Platform::UI::CanvasGroup& group, float to, double duration) {
-    Platform::UI::CanvasGroup* faded = &group;
-    return Platform::Tweens::To<float>(
-        faded, [faded] { return faded->Alpha(); }, [faded](float alpha) { faded->SetAlpha(alpha); }, to, duration);
 }
 
 float HeightOf(const Platform::UI::RectTransform& rect) { return rect.Size().y; }
@@ -117,10 +112,10 @@ void ProgressPanel::AnimateDisplay(float points, float maxPoints, bool showRatin
         MoveAnchoredY(level->Rect(), showRatingLevel ? -5.0f : -20.0f, 0.5).SetDelay(0.2).SetEase(Ease::OutCubic);
     }
     if (auto* bar = progressBar.Get()) {
-        if (auto* group = bar->canvasGroup.Get()) FadeGroup(*group, 1, 0.5).SetDelay(0.5).SetEase(Ease::OutCubic);
+        if (auto* group = bar->canvasGroup.Get()) GroupTweens::FadeTo(*group, 1, 0.5).SetDelay(0.5).SetEase(Ease::OutCubic);
     }
     if (auto* icon = rewardIcon.Get()) {
-        FadeGroup(*icon, 1, 0.5).SetDelay(0.7).SetEase(Ease::OutCubic);
+        GroupTweens::FadeTo(*icon, 1, 0.5).SetDelay(0.7).SetEase(Ease::OutCubic);
         MoveAnchoredY(Platform::UI::RectOf(icon->GetGameObject()), RewardIconShownY, 0.5).SetDelay(0.7).SetEase(Ease::OutCubic);
     }
     if (showRatingLevel) {
@@ -146,7 +141,7 @@ void ProgressPanel::FillBar(float points, float maxPoints) {
     if (ProgressBar* bar = progressBar.Get()) bar->RefreshValue(points, 0, maxPoints, true, 1);
     Platform::UI::CanvasGroup* icon = rewardIcon.Get();
     if (shouldReward && icon != nullptr) {
-        FadeGroup(*icon, 0, 0.3).SetEase(Ease::OutCubic);
+        GroupTweens::FadeTo(*icon, 0, 0.3).SetEase(Ease::OutCubic);
         MoveAnchoredY(Platform::UI::RectOf(icon->GetGameObject()), RewardIconRestY, 0.3)
             .SetEase(Ease::OutCubic)
             .OnComplete([this] {

@@ -1,8 +1,8 @@
-#include "ui/feedback/feedback_tweens.h"
+#include "ui/panels/group_tweens.h"
 
 #include "platform/transform_tweens.h"
 
-namespace Vantle::UI::FeedbackTweens {
+namespace Vantle::UI::GroupTweens {
 
 Platform::Tween Fade(Platform::UI::CanvasGroup& group, float from, float to, double duration) {
     Platform::UI::CanvasGroup* faded = &group;
@@ -27,4 +27,9 @@ void CancelGroup(Platform::UI::CanvasGroup& group) {
     Platform::Tweens::CancelAll(&group.GetGameObject());
 }
 
-}  // namespace Vantle::UI::FeedbackTweens
+Platform::UI::CanvasGroup& GroupOf(Platform::Component& component) {
+    if (auto* group = component.GetComponent<Platform::UI::CanvasGroup>()) return *group;
+    return *component.GetGameObject().AddComponent<Platform::UI::CanvasGroup>();
+}
+
+}  // namespace Vantle::UI::GroupTweens
