@@ -42,10 +42,11 @@ void SetShown(const Platform::Ref<Platform::GameObject>& object, bool shown) {
 PrivacyPopup& PrivacyPopup::Create(Platform::GameObject& canvas) {
     using namespace PopupDesign;
     auto& popup = MessagePopup::Build<PrivacyPopup>(
-        canvas, {"PrivacyPopup", "lbl.gdpr.title", {}, "btn.gdpr.agree", Platform::Vector2{480, 640}, false});
+        canvas, {"PrivacyPopup", "lbl.gdpr.title", {}, "btn.gdpr.agree", Platform::Vector2{480, 560}, false});
     Platform::UI::Label& content = MessagePopup::BodyOf(popup);
     content.SetRichText(true);
     content.SetFontSize(21);
+    content.SetAlignment(Platform::UI::HorizontalAlignment::Center, Platform::UI::VerticalAlignment::Top);
     popup.contentLabel = &content;
 
     // The agree button is the layout's action button; its click stores the choice first.
@@ -57,11 +58,11 @@ PrivacyPopup& PrivacyPopup::Create(Platform::GameObject& canvas) {
     popup.m_consentDisagreeButton = &refuse.GetGameObject();
 
     Platform::GameObject& card = MessagePopup::CardOf(popup);
-    auto& close = PushButton(card, "CloseButton", Secondary, {0, -250}, {200, 56});
+    auto& close = PushButton(card, "CloseButton", Secondary, {0, -204}, {200, 56});
     LabelOf(close).SetText(Localizer::String("btn.close"));
     close.onClick.Subscribe([target = &popup] { target->OnActionButtonClicked(); });
     popup.m_closeButton = &close.GetGameObject();
-    auto& settings = PushButton(card, "SettingsButton", Secondary, {0, -250}, {200, 56});
+    auto& settings = PushButton(card, "SettingsButton", Secondary, {0, -204}, {200, 56});
     LabelOf(settings).SetText(Localizer::String("lbl.settings.title"));
     settings.onClick.Subscribe([target = &popup] { target->OnSettingsButtonDidClick(); });
     popup.m_settingsButton = &settings.GetGameObject();
