@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/localisation/localizer.h"
+#include "ui/keyboard/pointer_reach.h"
 
 namespace Vantle::UI {
 
@@ -128,11 +129,11 @@ void InputTextfield::OnDisable() {
     Platform::UI::Input::OnKeyPressed().Unsubscribe(_keySubscription);
 }
 
-// Enter stands for the validate button, under the same rule: only while it can be pressed.
+// Enter stands for the validate button, under the same rule: only while it could be pressed.
 void InputTextfield::OnDeviceKey(Platform::UI::Input::KeyCode key) {
     if (key != Platform::UI::Input::KeyCode::Enter) return;
     const Platform::UI::Button* button = validateButton.Get();
-    if (button != nullptr && button->IsInteractable()) OnValidateButtonDidClick();
+    if (button != nullptr && button->IsInteractable() && IsReachable(button->GetGameObject())) OnValidateButtonDidClick();
 }
 
 }  // namespace Vantle::UI

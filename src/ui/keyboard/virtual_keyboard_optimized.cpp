@@ -4,6 +4,7 @@
 
 #include "framework/localisation/localizer.h"
 #include "platform/ui/canvas.h"
+#include "ui/keyboard/pointer_reach.h"
 
 namespace Vantle::UI {
 
@@ -22,6 +23,9 @@ void Place(Platform::UI::RectTransform& rect, Vector2 size, Vector2 position) {
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(position);
 }
+
+// A key a physical keyboard may type: enabled, and not covered by anything drawn over it.
+bool Typable(const KeyButtonBase* key) { return key != nullptr && key->Interactable() && IsReachable(key->GetGameObject()); }
 
 template <class Key>
 Key* KeyUnder(const Platform::UI::PointerEventData& event) {
@@ -150,6 +154,11 @@ void VirtualKeyboardOptimized::EnableSpaceKey() {
 
 void VirtualKeyboardOptimized::ToggleInteraction(bool enable) {
     if (canvasGroup) canvasGroup->SetInteractable(enable);
+    // A key held while the keyboard goes off must not go on typing into the next level.
+    if (!enable) {
+        _repeatableButtonTouched = false;
+        StopRepeat();
+    }
     const std::set<char16_t>* stored = _lastPredictedCharacters ? &*_lastPredictedCharacters : nullptr;
     for (auto& [character, key] : _keysMap) {
         if (KeyButtonOptimized* button = key.Get()) button->SetInteractable(enable && (stored == nullptr || Matches(*button, *stored)));
@@ -218,28 +227,29 @@ void VirtualKeyboardOptimized::OnDisable() {
     StopRepeat();
 }
 
-// A desktop player types through the same keys: a dimmed key stays silent whichever way it is hit.
+// A desktop player types through the same keys: a dimmed or covered key stays silent whichever
+// way it is hit.
 void VirtualKeyboardOptimized::OnDeviceText(const std::u16string& text) {
     if (canvasGroup && !canvasGroup->Interactable()) return;
     for (const char16_t typed : text) {
         if (typed == DashCharacter) {
-            if (leftSpecialKey && leftSpecialKey->Interactable()) OnSpecialKeyClicked(SpecialType::Dash);
+            if (Typable(leftSpecialKey.Get())) OnSpecialKeyClicked(SpecialType::Dash);
             continue;
         }
         if (typed == SpaceCharacter) {
-            if (spaceKey && spaceKey->Interactable()) OnSpecialKeyClicked(SpecialType::Space);
+            if (Typable(spaceKey.Get())) OnSpecialKeyClicked(SpecialType::Space);
             continue;
         }
         KeyButtonOptimized* key = KeyFor(typed);
         if (key == nullptr && _locale) key = KeyFor(_locale->Culture().ToUpper(typed));
-        if (key != nullptr && key->Interactable()) OnKeyClicked(key->GetLetter());
+        if (Typable(key)) OnKeyClicked(key->GetLetter());
     }
 }
 
 void VirtualKeyboardOptimized::OnDeviceKey(Platform::UI::Input::KeyCode key) {
     if (key != Platform::UI::Input::KeyCode::Backspace) return;
     if (canvasGroup && !canvasGroup->Interactable()) return;
-    if (rightSpecialKey && rightSpecialKey->Interactable()) OnSpecialKeyClicked(SpecialType::Backspace);
+    if (Typable(rightSpecialKey.Get())) OnSpecialKeyClicked(SpecialType::Backspace);
 }
 
 }  // namespace Vantle::UI

@@ -1,3 +1,4 @@
+#include "platform/ui/image.h"
 #include "platform/ui/input.h"
 #include "ui/answers/answers_design.h"
 #include "ui/answers/input_textfield.h"
@@ -128,6 +129,24 @@ TEST_F(InputFieldTest, TheButtonAndEnterValidateOnlyWhenThereIsText) {
     display->KeyPressed(KeyCode::Enter);
     host.StepFrame();
     EXPECT_EQ(validations, 3);
+}
+
+TEST_F(InputFieldTest, EnterIsIgnoredWhileAPopupCoversTheButton) {
+    Type(u"chat");
+    Platform::GameObject& popup = Platform::UI::CreateUIObject("Popup", canvas);
+    Platform::UI::RectTransform& cover = Platform::UI::RectOf(popup);
+    cover.SetAnchors({0, 0}, {1, 1});
+    cover.SetOffsetMin({0, 0});
+    cover.SetOffsetMax({0, 0});
+    popup.AddComponent<Platform::UI::Image>();
+    display->KeyPressed(KeyCode::Enter);
+    host.StepFrame();
+    EXPECT_EQ(validations, 0);
+    Platform::Destroy(&popup);
+    host.StepFrame();
+    display->KeyPressed(KeyCode::Enter);
+    host.StepFrame();
+    EXPECT_EQ(validations, 1);
 }
 
 TEST_F(InputFieldTest, TheInputPositionIsTheCentreOfTheTypedText) {

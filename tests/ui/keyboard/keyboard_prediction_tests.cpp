@@ -1,5 +1,6 @@
 #include <set>
 
+#include "platform/ui/image.h"
 #include "platform/ui/input.h"
 #include "ui/keyboard/keyboard_fixture.h"
 
@@ -87,6 +88,23 @@ TEST_F(KeyboardPredictions, APhysicalKeyboardTypesThroughTheEnabledKeys) {
     display->KeyPressed(KeyCode::Backspace);
     host.StepFrame();
     EXPECT_EQ(typed, u"");
+}
+
+TEST_F(KeyboardPredictions, APopupOverTheKeyboardStopsDeviceTyping) {
+    Platform::GameObject& popup = Platform::UI::CreateUIObject("Popup", canvas);
+    Platform::UI::RectTransform& cover = Platform::UI::RectOf(popup);
+    cover.SetAnchors({0, 0}, {1, 1});
+    cover.SetOffsetMin({0, 0});
+    cover.SetOffsetMax({0, 0});
+    popup.AddComponent<Platform::UI::Image>()->SetColor({0, 0, 0, 0.7f});
+    display->TextTyped(u"a-");
+    display->KeyPressed(KeyCode::Backspace);
+    host.StepFrame();
+    EXPECT_EQ(typed, u"");
+    popup.SetActive(false);
+    display->TextTyped(u"a");
+    host.StepFrame();
+    EXPECT_EQ(typed, u"A");
 }
 
 TEST_F(KeyboardPredictions, TurkishTypingUsesTheTurkishCapitals) {

@@ -83,6 +83,16 @@ TEST_F(KeyboardTouch, LiftingOutsideTheKeyboardStopsTheRepeat) {
     EXPECT_EQ(typed, sofar);
 }
 
+TEST_F(KeyboardTouch, SwitchingTheKeyboardOffEndsAHeldRepeat) {
+    Press(CentreOf(Backspace()));
+    host.Advance(0.2);
+    keyboard.ToggleInteraction(false);
+    EXPECT_FALSE(keyboard.IsRepeating());
+    host.Advance(1);
+    Lift(CentreOf(Backspace()));
+    EXPECT_EQ(typed, u"⌫");
+}
+
 TEST_F(KeyboardTouch, TheDashKeyDoesNotRepeat) {
     ASSERT_FALSE(keyboard.leftSpecialKey->repeatable);
     Press(CentreOf(Dash()));
