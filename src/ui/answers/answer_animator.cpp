@@ -26,8 +26,7 @@ void Finish(const std::function<void()>& onComplete) {
 }  // namespace
 
 void AnswerAnimator::Awake() {
-    _canvasGroup = GetComponent<Platform::UI::CanvasGroup>();
-    if (!_canvasGroup) _canvasGroup = GetGameObject().AddComponent<Platform::UI::CanvasGroup>();
+    _canvasGroup = &OwnCanvasGroup(GetGameObject());
     _horizontalLayout = GetComponent<Platform::UI::HorizontalLayoutGroup>();
 }
 

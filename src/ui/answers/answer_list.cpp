@@ -1,5 +1,7 @@
 #include "ui/answers/answer_list.h"
 
+#include "ui/answers/overlay_placement.h"
+
 namespace Vantle::UI {
 
 namespace {
@@ -13,8 +15,7 @@ T* At(const std::vector<Platform::Ref<T>>& items, std::int64_t index) {
 }  // namespace
 
 void AnswerList::Awake() {
-    _canvasGroup = GetComponent<Platform::UI::CanvasGroup>();
-    if (!_canvasGroup) _canvasGroup = GetGameObject().AddComponent<Platform::UI::CanvasGroup>();
+    _canvasGroup = &OwnCanvasGroup(GetGameObject());
 }
 
 void AnswerList::Toggle(bool enable) {

@@ -16,8 +16,7 @@ constexpr int PingPongPasses = 2;
 }  // namespace
 
 void HighlightAnimator::Awake() {
-    _canvasGroup = GetComponent<Platform::UI::CanvasGroup>();
-    if (!_canvasGroup) _canvasGroup = GetGameObject().AddComponent<Platform::UI::CanvasGroup>();
+    _canvasGroup = &OwnCanvasGroup(GetGameObject());
     _horizontalLayout = GetComponent<Platform::UI::HorizontalLayoutGroup>();
 }
 

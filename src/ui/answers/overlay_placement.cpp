@@ -2,6 +2,11 @@
 
 namespace Vantle::UI {
 
+Platform::UI::CanvasGroup& OwnCanvasGroup(Platform::GameObject& object) {
+    if (auto* group = object.GetComponent<Platform::UI::CanvasGroup>()) return *group;
+    return *object.AddComponent<Platform::UI::CanvasGroup>();
+}
+
 Platform::Vector3 LabelCentredAt(const Platform::GameObject& overlay, const Platform::UI::LayoutGroup* layout,
                                  Platform::Vector3 position) {
     if (layout == nullptr) return position;
