@@ -23,11 +23,6 @@ std::optional<SoundFeedback> LoadFeedback(const char* resource) {
     return SoundFeedback{std::move(*clip)};
 }
 
-bool InEnumeration(SoundFX fx) {
-    const auto value = static_cast<std::int32_t>(fx);
-    return value >= 0 && value < SoundFXCount;
-}
-
 }  // namespace
 
 void SoundManager::PlayFX(SoundFX fx) {
@@ -78,22 +73,12 @@ void SoundManager::RefreshMusicSources(bool active) {
 }
 
 const SoundFeedback* SoundManager::GetFeedback(SoundFX fx) const {
-    auto* slot = const_cast<SoundManager*>(this)->FeedbackSlot(fx);
+    const auto* slot = FeedbackSlot(*this, fx);
     return slot != nullptr && slot->has_value() ? &**slot : nullptr;
 }
 
 void SoundManager::SetFeedback(SoundFX fx, std::optional<SoundFeedback> feedback) {
-    if (auto* slot = FeedbackSlot(fx)) *slot = std::move(feedback);
-}
-
-std::optional<SoundFeedback>* SoundManager::FeedbackSlot(SoundFX fx) {
-    if (!InEnumeration(fx)) return nullptr;
-    std::array<std::optional<SoundFeedback>*, SoundFXCount> slots = {
-        &_clickFeedback,         &_coinsFeedback,         &_keyboardFeedback,
-        &_inputAnswerFeedback,   &_validAnswerFeedback,   &_invalidAnswerFeedback,
-        &_redundantAnswerFeedback, &_levelEndFeedback,    &_hintFeedback,
-    };
-    return slots[static_cast<std::size_t>(fx)];
+    if (auto* slot = FeedbackSlot(*this, fx)) *slot = std::move(feedback);
 }
 
 }  // namespace Vantle::Appendix

@@ -45,7 +45,19 @@ protected:
     void Awake() override;
 
 private:
-    std::optional<SoundFeedback>* FeedbackSlot(SoundFX fx);
+    // The field of fx's player (const for a const manager); none outside the enumeration.
+    template <typename Self>
+    static auto* FeedbackSlot(Self& self, SoundFX fx) {
+        using Slot = decltype(&self._clickFeedback);
+        const auto index = static_cast<std::int32_t>(fx);
+        if (index < 0 || index >= SoundFXCount) return static_cast<Slot>(nullptr);
+        const std::array<Slot, SoundFXCount> slots = {
+            &self._clickFeedback,         &self._coinsFeedback,       &self._keyboardFeedback,
+            &self._inputAnswerFeedback,   &self._validAnswerFeedback, &self._invalidAnswerFeedback,
+            &self._redundantAnswerFeedback, &self._levelEndFeedback,  &self._hintFeedback,
+        };
+        return slots[static_cast<std::size_t>(index)];
+    }
 
     std::optional<SoundFeedback> _clickFeedback;
     std::optional<SoundFeedback> _coinsFeedback;
