@@ -9,6 +9,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/screen.h"
 #include "ui/popups/popup_design.h"
+#include "ui/popups/promotion_icon.h"
 
 namespace Tandrel::Crosspromo::UI {
 
@@ -49,7 +50,10 @@ CrosspromoVideoInterstitial& CrosspromoVideoInterstitial::Create(Platform::GameO
     auto* image = render.AddComponent<Platform::UI::Image>();
     image->SetPreserveAspect(true);
     interstitial->_renderImage = image;
-    interstitial->_videoPlayer = render.AddComponent<Platform::VideoPlayer>();
+    // The screen stays until the player leaves it, so the video plays on in a loop.
+    auto* player = render.AddComponent<Platform::VideoPlayer>();
+    player->SetLooping(true);
+    interstitial->_videoPlayer = player;
 
     auto& cta = Design::PushButton(screen, "ButtonCTA", Design::Success, {0, 0}, {360, 80});
     Corner(cta.GetGameObject(), {0.5f, 0}, {0, 90}, {360, 80});
@@ -77,7 +81,8 @@ void CrosspromoVideoInterstitial::Show(const std::shared_ptr<CrosspromoApp>& app
         label->SetText(Platform::Text::ToUtf16(app->Installed ? app->DisplayCTAPlay : app->DisplayCTAInstall));
     }
     _renderImage->SetSprite(Platform::UI::Sprite::Whole(*_renderTexture, "crosspromo-video"));
-    _videoPlayer->SetSource(app->LocalVideoPath);
+    // The cache hands out a "file://" location; the player reads a file.
+    _videoPlayer->SetSource(Vantle::UI::LocalMediaFile(app->LocalVideoPath).value_or(std::filesystem::path()));
     _videoPlayer->SetTarget(*_renderTexture);
     _videoPlayer->Play();
     StartTimer(CloseTimer, _closeButtonAppearDelay, [this] { ShowCloseButton(); });

@@ -12,20 +12,19 @@ namespace {
 
 constexpr std::string_view FileScheme = "file://";
 
-// The media cache hands out local files only; any other scheme names nothing to read here.
-std::optional<std::filesystem::path> LocalFile(std::string_view location) {
+}  // namespace
+
+std::optional<std::filesystem::path> LocalMediaFile(std::string_view location) {
     if (location.empty()) return std::nullopt;
     if (location.starts_with(FileScheme)) return std::filesystem::path(location.substr(FileScheme.size()));
     if (location.find("://") != std::string_view::npos) return std::nullopt;
     return std::filesystem::path(location);
 }
 
-}  // namespace
-
 Platform::Routine LoadPromotionIcon(Platform::Ref<Platform::UI::Image> image, std::string location,
                                     std::function<void(bool loaded)> done) {
     if (auto* target = image.Get()) target->SetEnabled(false);
-    const auto file = LocalFile(location);
+    const auto file = LocalMediaFile(location);
     if (!file) {
         if (done) done(false);
         co_return;

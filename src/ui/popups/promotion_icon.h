@@ -1,13 +1,20 @@
-// The icon of a promoted app, read from the media cache into an image.
+// The media of a promoted app as the media cache hands them out, and its icon read into an image.
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/routine.h"
 #include "platform/ui/image.h"
 
 namespace Vantle::UI {
+
+// The file a cached promotion medium lies in: a "file://" location or a plain path; none for an
+// empty location or one of another scheme, which names nothing on this device.
+std::optional<std::filesystem::path> LocalMediaFile(std::string_view location);
 
 // A routine (start it on the image's owner): hides the image, reads the cached icon at `location`
 // (a "file://" location or a plain path) in the next frame and, when it is a picture, shows it
