@@ -62,8 +62,8 @@ void ValidationAnimator::Animate(ValidationFeedback feedback, const std::u16stri
                                  std::int32_t coins, bool isLastAnswer, Callback onComplete,
                                  Callback onCompleteCoinsAnimation) {
     Prepare();
-    const auto& culture = Korvane::Core::Localization::Localizer::Shared().GameLocale().Culture();
-    const std::u16string shown = culture.ToUpper(answer);
+    const Vantle::Models::Locale locale = Korvane::Core::Localization::Localizer::Shared().GameLocale();
+    const std::u16string shown = locale.Culture().ToUpper(answer);
     _animationIsRunning = true;
     switch (feedback) {
         case ValidationFeedback::Invalid:
