@@ -128,6 +128,8 @@ InputTextfield& BuildInputTextfield(GameObject& parent, Vector2 position, Vector
     const Vector2 buttonPosition{size.x / 2 - ValidateWidth / 2, 0};
     Button& validate = PopupDesign::PushButton(row, "Validate", PopupDesign::Primary, buttonPosition, {ValidateWidth, size.y});
     PopupDesign::LabelOf(validate).SetText(Korvane::Core::Localization::Localizer::String("btn.validate"));
+    // The input panel fades the button by its own group.
+    validate.GetGameObject().AddComponent<CanvasGroup>();
     textfield->validateButton = &validate;
     row.SetActive(true);
     return *textfield;

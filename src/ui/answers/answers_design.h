@@ -14,7 +14,8 @@ namespace Vantle::UI::AnswersDesign {
 inline constexpr int CellCount = 7;
 
 // The input field (a rounded bar with the text and the caret) and its validate button, side by
-// side in a row of `size`, centred at `position` of `parent`.
+// side in a row of `size`, centred at `position` of `parent`. The field's `canvasGroup` and the
+// opacity group on the validate button's object are the ones the input panel fades.
 InputTextfield& BuildInputTextfield(Platform::GameObject& parent, Platform::Vector2 position, Platform::Vector2 size);
 // The seven ranked cells with their spacers in a column of `size`, centred at `position`.
 AnswerList& BuildAnswerList(Platform::GameObject& parent, Platform::Vector2 position, Platform::Vector2 size);
