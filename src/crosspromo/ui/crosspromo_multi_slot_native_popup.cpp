@@ -3,6 +3,7 @@
 #include "crosspromo/crosspromo.h"
 #include "crosspromo/ui/promotion_parts.h"
 #include "platform/ui/button.h"
+#include "ui/popups/popup_design.h"
 #include "platform/ui/canvas.h"
 
 namespace Tandrel::Crosspromo::UI {
@@ -38,7 +39,7 @@ void CrosspromoMultiSlotNativePopup::Show(const std::vector<std::shared_ptr<Cros
     for (const auto& app : apps) {
         if (app) AddLine(*app);
     }
-    if (auto* close = _closeButton.Get()) close->SetActive(false);
+    Vantle::UI::PopupDesign::SetShown(_closeButton, false);
     StartTimer(CloseTimer, _closeButtonAppearDelay, [this] { ShowCloseButton(); });
 }
 
@@ -68,14 +69,9 @@ void CrosspromoMultiSlotNativePopup::Hide() {
     GetGameObject().SetActive(false);
 }
 
-void CrosspromoMultiSlotNativePopup::ShowCloseButton() {
-    if (auto* close = _closeButton.Get()) close->SetActive(true);
-}
+void CrosspromoMultiSlotNativePopup::ShowCloseButton() { Vantle::UI::PopupDesign::SetShown(_closeButton, true); }
 
-bool CrosspromoMultiSlotNativePopup::IsCloseButtonShown() const {
-    const auto* close = _closeButton.Get();
-    return close && close->ActiveSelf();
-}
+bool CrosspromoMultiSlotNativePopup::IsCloseButtonShown() const { return Vantle::UI::PopupDesign::IsShown(_closeButton); }
 
 void CrosspromoMultiSlotNativePopup::OnCloseClicked() { Hide(); }
 

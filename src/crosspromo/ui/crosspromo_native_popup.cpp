@@ -3,6 +3,7 @@
 #include "crosspromo/crosspromo.h"
 #include "crosspromo/ui/promotion_parts.h"
 #include "platform/ui/button.h"
+#include "ui/popups/popup_design.h"
 #include "ui/popups/promotion_icon.h"
 
 namespace Tandrel::Crosspromo::UI {
@@ -38,7 +39,7 @@ void CrosspromoNativePopup::Show(const std::shared_ptr<CrosspromoApp>& app) {
     if (!app) return;
     _appId = app->Id;
     GetGameObject().SetActive(true);
-    if (auto* close = _closeButton.Get()) close->SetActive(false);
+    Vantle::UI::PopupDesign::SetShown(_closeButton, false);
     Parts::FillTexts(*app, _labelTitle.Get(), _labelDescription.Get(), _labelCTA.Get());
     StartCoroutine(Vantle::UI::LoadPromotionIcon(_icon, app->LocalIconPath));
     StartTimer(CloseTimer, _closeButtonAppearDelay, [this] { ShowCloseButton(); });
@@ -49,14 +50,9 @@ void CrosspromoNativePopup::Hide() {
     GetGameObject().SetActive(false);
 }
 
-void CrosspromoNativePopup::ShowCloseButton() {
-    if (auto* close = _closeButton.Get()) close->SetActive(true);
-}
+void CrosspromoNativePopup::ShowCloseButton() { Vantle::UI::PopupDesign::SetShown(_closeButton, true); }
 
-bool CrosspromoNativePopup::IsCloseButtonShown() const {
-    const auto* close = _closeButton.Get();
-    return close && close->ActiveSelf();
-}
+bool CrosspromoNativePopup::IsCloseButtonShown() const { return Vantle::UI::PopupDesign::IsShown(_closeButton); }
 
 void CrosspromoNativePopup::OnCloseClicked() { Hide(); }
 

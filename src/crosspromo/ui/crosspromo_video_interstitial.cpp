@@ -75,7 +75,7 @@ void CrosspromoVideoInterstitial::Show(const std::shared_ptr<CrosspromoApp>& app
         _renderTexture = Platform::Picture(ScreenPixels(Platform::UI::Screen::Width()), ScreenPixels(Platform::UI::Screen::Height()));
     }
     _renderTexture->Fill({0, 0, 0, 255});
-    if (auto* close = _closeButton.Get()) close->SetActive(false);
+    Vantle::UI::PopupDesign::SetShown(_closeButton, false);
     GetGameObject().SetActive(true);
     if (auto* label = _ctaLabel.Get()) {
         label->SetText(Platform::Text::ToUtf16(app->Installed ? app->DisplayCTAPlay : app->DisplayCTAInstall));
@@ -98,14 +98,9 @@ void CrosspromoVideoInterstitial::LateUpdate() {
     }
 }
 
-void CrosspromoVideoInterstitial::ShowCloseButton() {
-    if (auto* close = _closeButton.Get()) close->SetActive(true);
-}
+void CrosspromoVideoInterstitial::ShowCloseButton() { Vantle::UI::PopupDesign::SetShown(_closeButton, true); }
 
-bool CrosspromoVideoInterstitial::IsCloseButtonShown() const {
-    const auto* close = _closeButton.Get();
-    return close && close->ActiveSelf();
-}
+bool CrosspromoVideoInterstitial::IsCloseButtonShown() const { return Vantle::UI::PopupDesign::IsShown(_closeButton); }
 
 void CrosspromoVideoInterstitial::OnCloseClicked() { Hide(); }
 

@@ -25,10 +25,6 @@ using namespace PopupDesign;
 
 constexpr std::string_view CoinsFormat = "freecoins.popup.button.coins.format";
 
-void SetShown(const Platform::Ref<Platform::GameObject>& object, bool shown) {
-    if (auto* target = object.Get()) target->SetActive(shown);
-}
-
 void SetText(const Platform::Ref<Platform::UI::Label>& label, std::u16string text) {
     if (auto* target = label.Get()) target->SetText(std::move(text));
 }

@@ -116,6 +116,15 @@ Button& PushButton(GameObject& parent, std::string name, Color color, Vector2 po
 
 Label& LabelOf(Button& button) { return *button.GetGameObject().FindChild("Label")->GetComponent<Label>(); }
 
+void SetShown(const Ref<GameObject>& part, bool shown) {
+    if (auto* object = part.Get()) object->SetActive(shown);
+}
+
+bool IsShown(const Ref<GameObject>& part) {
+    const auto* object = part.Get();
+    return object && object->ActiveSelf();
+}
+
 Tween SpinForever(GameObject& spinner) {
     return Tweens::RotateZBy(spinner, -360, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Restart);
 }

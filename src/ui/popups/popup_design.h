@@ -45,6 +45,10 @@ Platform::UI::Button& PushButton(Platform::GameObject& parent, std::string name,
                                  Platform::Vector2 position, Platform::Vector2 size);
 Platform::UI::Label& LabelOf(Platform::UI::Button& button);
 
+// Shows or hides an optional part of a design; nothing when it is gone.
+void SetShown(const Platform::Ref<Platform::GameObject>& part, bool shown);
+bool IsShown(const Platform::Ref<Platform::GameObject>& part);
+
 // Turns `spinner` a full turn clockwise every second, without end, until the tween is cancelled.
 Platform::Tween SpinForever(Platform::GameObject& spinner);
 

@@ -33,10 +33,6 @@ bool IsWebAddress(std::string_view url) {
     return startsWith("http://") || startsWith("https://");
 }
 
-void SetShown(const Platform::Ref<Platform::GameObject>& object, bool shown) {
-    if (auto* target = object.Get()) target->SetActive(shown);
-}
-
 }  // namespace
 
 PrivacyPopup& PrivacyPopup::Create(Platform::GameObject& canvas) {
@@ -71,10 +67,10 @@ PrivacyPopup& PrivacyPopup::Create(Platform::GameObject& canvas) {
 
 void PrivacyPopup::Display(Callback actionCallback) {
     if (auto* label = contentLabel.Get()) label->SetText(Localizer::String("lbl.gdpr.content"));
-    SetShown(m_closeButton, false);
-    SetShown(m_settingsButton, false);
-    SetShown(m_consentAgreeButton, true);
-    SetShown(m_consentDisagreeButton, true);
+    PopupDesign::SetShown(m_closeButton, false);
+    PopupDesign::SetShown(m_settingsButton, false);
+    PopupDesign::SetShown(m_consentAgreeButton, true);
+    PopupDesign::SetShown(m_consentDisagreeButton, true);
     ActionPopup::Display(std::move(actionCallback));
 }
 
