@@ -37,10 +37,12 @@ void CrosspromoCell::Setup(std::shared_ptr<Tandrel::Crosspromo::CrosspromoApp> a
     if (auto* label = m_nameLabel.Get()) label->SetText(Platform::Text::ToUtf16(m_app->DisplayName));
     if (auto* label = m_descriptionLabel.Get()) label->SetText(Platform::Text::ToUtf16(m_app->DisplayDescription));
     Platform::Ref<Platform::UI::Image> icon = m_icon;
-    StartCoroutine(LoadPromotionIcon(icon, m_app->LocalIconPath, [icon](bool loaded) {
+    _iconLoad.Start(*this, icon, m_app->LocalIconPath, [icon](bool loaded) {
         if (auto* image = icon.Get(); image && !loaded) image->SetSprite(std::nullopt);
-    }));
+    });
 }
+
+void CrosspromoCell::OnEnable() { _iconLoad.Resume(*this); }
 
 void CrosspromoCell::OnButtonClicked() {
     if (!m_app) return;

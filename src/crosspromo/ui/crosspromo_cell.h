@@ -7,6 +7,7 @@
 #include "crosspromo/crosspromo_app.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "ui/popups/promotion_icon.h"
 
 namespace Vantle::UI {
 
@@ -28,8 +29,12 @@ public:
 
     const std::shared_ptr<Tandrel::Crosspromo::CrosspromoApp>& App() const { return m_app; }
 
+protected:
+    void OnEnable() override;
+
 private:
     std::shared_ptr<Tandrel::Crosspromo::CrosspromoApp> m_app;
+    DeferredIconLoad _iconLoad;
 };
 
 }  // namespace Vantle::UI

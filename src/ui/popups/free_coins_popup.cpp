@@ -91,7 +91,7 @@ void FreeCoinsPopup::Setup(std::int32_t reward) {
 
 void FreeCoinsPopup::SetupPromotedApp() {
     m_crosspromoApp.reset();
-    _pendingIconLocation.reset();
+    _iconLoad.Cancel();
     if (Appendix::CrosspromoHelper::NativeAvailable()) {
         Crosspromo::Apps apps = Crosspromo::Instance().ShowNative(0);
         if (!apps.empty() && apps.front()) m_crosspromoApp = apps.front();
@@ -114,26 +114,17 @@ void FreeCoinsPopup::ShowPromotedApp(const CrosspromoApp& app) {
         SetText(m_crosspromoRewardLabel, Platform::Text::ToUtf16(app.DisplayCTAInstall));
     }
     SetShown(m_crosspromoCoinIcon, showsCoin);
-    _pendingIconLocation = app.LocalIconPath;
-    if (IsActiveAndEnabled()) StartIconLoading();
-}
-
-// The icon loads as a routine of the popup, which runs only while the popup is shown: a popup
-// set up before it is displayed starts the load when it appears.
-void FreeCoinsPopup::StartIconLoading() {
-    if (!_pendingIconLocation) return;
     Platform::Ref<Platform::UI::Image> icon = m_crosspromoIconImage;
-    StartCoroutine(LoadPromotionIcon(icon, *std::exchange(_pendingIconLocation, std::nullopt),
-                                     [this, icon](bool loaded) {
-                                         auto* image = icon.Get();
-                                         if (loaded || !image) return;
-                                         image->SetSprite(m_iconPlaceholder);
-                                         image->SetEnabled(true);
-                                     }));
+    _iconLoad.Start(*this, icon, app.LocalIconPath, [this, icon](bool loaded) {
+        auto* image = icon.Get();
+        if (loaded || !image) return;
+        image->SetSprite(m_iconPlaceholder);
+        image->SetEnabled(true);
+    });
 }
 
 void FreeCoinsPopup::OnEnable() {
-    StartIconLoading();
+    _iconLoad.Resume(*this);
     _rewardedVideoEvents.Subscribe([this] { OnRewardedVideoLoaded(); }, [this] { OnRewardedVideoFailedToLoad(); });
 }
 

@@ -3,8 +3,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "crosspromo/crosspromo_app.h"
 #include "platform/tween.h"
@@ -13,6 +11,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "ui/popups/action_popup.h"
+#include "ui/popups/promotion_icon.h"
 #include "ui/popups/rewarded_video_events.h"
 
 namespace Vantle::UI {
@@ -57,7 +56,6 @@ protected:
 private:
     void SetupPromotedApp();
     void ShowPromotedApp(const Tandrel::Crosspromo::CrosspromoApp& app);
-    void StartIconLoading();
     void OnRewardedVideoLoaded();
     void OnRewardedVideoFailedToLoad();
     void RunCallbackAndDismiss();
@@ -68,8 +66,7 @@ private:
     Platform::Tween m_loaderTween;
     std::shared_ptr<Tandrel::Crosspromo::CrosspromoApp> m_crosspromoApp;
     RewardedVideoEvents _rewardedVideoEvents;
-    // The promoted app's icon location, until the popup is shown and can load it.
-    std::optional<std::string> _pendingIconLocation;
+    DeferredIconLoad _iconLoad;
 };
 
 }  // namespace Vantle::UI

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/render_picture.h"
 
@@ -39,6 +40,19 @@ Platform::Routine LoadPromotionIcon(Platform::Ref<Platform::UI::Image> image, st
         target->SetEnabled(true);
     }
     if (done) done(loaded);
+}
+
+void DeferredIconLoad::Start(Platform::Component& owner, Platform::Ref<Platform::UI::Image> image, std::string location,
+                             std::function<void(bool loaded)> done) {
+    _pending = Pending{std::move(image), std::move(location), std::move(done)};
+    Resume(owner);
+}
+
+void DeferredIconLoad::Resume(Platform::Component& owner) {
+    if (!_pending || !owner.IsActiveAndEnabled()) return;
+    Pending load = std::move(*_pending);
+    _pending.reset();
+    owner.StartCoroutine(LoadPromotionIcon(std::move(load.image), std::move(load.location), std::move(load.done)));
 }
 
 }  // namespace Vantle::UI

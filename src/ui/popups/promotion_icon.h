@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/game_object.h"
 #include "platform/routine.h"
 #include "platform/ui/image.h"
 
@@ -22,5 +23,25 @@ std::optional<std::filesystem::path> LocalMediaFile(std::string_view location);
 // foreign location fails at once and leaves the image hidden.
 Platform::Routine LoadPromotionIcon(Platform::Ref<Platform::UI::Image> image, std::string location,
                                     std::function<void(bool loaded)> done = {});
+
+// An icon load that waits for its owner to be active, since only an active component runs
+// routines: a widget set up while hidden loads its icon when it appears.
+class DeferredIconLoad {
+public:
+    // Loads now when `owner` is active, else keeps the load for Resume; replaces a kept one.
+    void Start(Platform::Component& owner, Platform::Ref<Platform::UI::Image> image, std::string location,
+               std::function<void(bool loaded)> done = {});
+    // Starts the kept load, if any (the owner's OnEnable).
+    void Resume(Platform::Component& owner);
+    void Cancel() { _pending.reset(); }
+
+private:
+    struct Pending {
+        Platform::Ref<Platform::UI::Image> image;
+        std::string location;
+        std::function<void(bool loaded)> done;
+    };
+    std::optional<Pending> _pending;
+};
 
 }  // namespace Vantle::UI

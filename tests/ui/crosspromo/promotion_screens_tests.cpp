@@ -169,6 +169,19 @@ TEST_F(CellTest, ACellShowsItsAppAndItsClickOpensTheStore) {
     EXPECT_EQ(bridge->opened, Names{"https://store.example/a"});
 }
 
+TEST_F(CellTest, ACellSetUpWhileHiddenLoadsItsIconWhenShown) {
+    ASSERT_TRUE(StartWithApps({{"a"}}, "endgame"));
+    ASSERT_TRUE(SelectNative("endgame", 1));
+    cell.GetGameObject().SetActive(false);
+    cell.Setup(service->ShowNative(0).front());
+    host.StepFrame();
+    cell.GetGameObject().SetActive(true);
+    host.StepFrame();
+    host.StepFrame();
+    EXPECT_TRUE(cell.m_icon->Enabled());
+    EXPECT_EQ(cell.m_icon->GetSprite()->rect.width, 16);
+}
+
 TEST_F(CellTest, AnIconThatIsNoPictureLeavesTheCellWithoutOne) {
     ASSERT_TRUE(StartWithApps({{"a", false}}, "endgame"));
     ASSERT_TRUE(SelectNative("endgame", 1));
