@@ -17,6 +17,7 @@ void RewardedVideoEvents::Subscribe(std::function<void()> onLoaded, std::functio
 }
 
 void RewardedVideoEvents::Unsubscribe() {
+    if (!_loaded && !_failed) return;
     auto& ads = Tandrel::Advertise::Ads::Instance();
     if (_loaded) ads.OnRewardedAdLoaded.Unsubscribe(*std::exchange(_loaded, std::nullopt));
     if (_failed) ads.OnRewardedAdFailedToLoad.Unsubscribe(*std::exchange(_failed, std::nullopt));
