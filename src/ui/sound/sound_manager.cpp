@@ -23,6 +23,8 @@ std::optional<SoundFeedback> LoadFeedback(const char* resource) {
     return SoundFeedback{std::move(*clip)};
 }
 
+constexpr float MusicVolume = 0.5f;
+
 }  // namespace
 
 void SoundManager::PlayFX(SoundFX fx) {
@@ -45,6 +47,8 @@ void SoundManager::Awake() {
     Platform::GameObject* music = Platform::GameObject::Create("Music", &GetGameObject());
     _musicAudioSource = music->AddComponent<Platform::AudioSource>();
     _musicAudioSource->SetLoop(true);
+    // The music sits under the effects, which carry the play's feedback.
+    _musicAudioSource->SetVolume(MusicVolume);
     for (int index = 0; index < SoundFXCount; ++index) {
         const auto fx = static_cast<SoundFX>(index);
         SetFeedback(fx, LoadFeedback(EffectFiles[static_cast<std::size_t>(index)]));
