@@ -74,6 +74,25 @@ TEST_F(ProgressPanelTest, ARankCompletedFillsTheBarToItsMaximumAndFliesTheReward
     EXPECT_NEAR(panel.progressBar->ShownValue(0, 100), 100, 0.01f);
 }
 
+TEST_F(ProgressPanelTest, TheRewardIsDueFromTheRanksLimitOn) {
+    struct Case {
+        float earned, before, max;
+        bool reward;
+        std::u16string counter;
+    };
+    // A rank of no points (a bad record) is complete at once rather than dividing by zero.
+    for (const Case& c : {Case{15, 85, 100, true, u"100"}, Case{14.5f, 85, 100, false, u"100"},
+                          Case{0, 0, 0, true, u"0"}, Case{30, 0, 20.5f, true, u"20"}}) {
+        journal.clear();
+        elapsed = 0;
+        Show(c.earned, c.before, c.max, false);
+        At(2.6);
+        EXPECT_EQ(journal, c.reward ? (Journal{"progress:reward", "reward"}) : Journal{"progress:none"}) << c.max;
+        EXPECT_EQ(Counter(), c.counter) << c.earned;
+        EXPECT_TRUE(ButtonUsable());
+    }
+}
+
 TEST_F(ProgressPanelTest, PointsShortOfTheRankRunTheBarWithoutReward) {
     Show(15, 40, 100, true);
     At(1.5);
