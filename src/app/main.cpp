@@ -1,16 +1,23 @@
-// The program: opens the game's window (until the game exists, the engine's demo scene).
+// The program: opens the game's window, or with --demo the engine's demonstration scene.
 //   vantle [--demo] [--headless] [--screenshot FILE [--after SECONDS]] [--scale FACTOR]
+//          [--server URL] [--guess TEXT]...
 // --screenshot saves what the window shows after SECONDS (default 2) and quits; with --headless
-// the scene is drawn off-screen on the virtual clock instead, without any display.
+// the scene is drawn off-screen on the virtual clock instead, without any display. --server
+// points the game at another level server (its API root); --guess types a guess once a level is
+// in play (headless; repeatable), so that a screenshot can show a level being played.
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/demo_scene.h"
+#include "app/game_program.h"
+#include "app/window_run.h"
 #include "platform/audio.h"
+#include "platform/base/text.h"
 #include "platform/base/log.h"
 #include "platform/headless_host.h"
 #include "platform/render_window.h"
@@ -20,7 +27,10 @@
 namespace {
 
 struct Arguments {
+    bool demo = false;
     bool headless = false;
+    std::string server;
+    std::vector<std::u16string> guesses;
     std::optional<std::filesystem::path> screenshot;
     double after = 2.0;
     float scale = 1;
@@ -38,8 +48,9 @@ std::optional<Arguments> Parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (option == "--demo") continue;
-        if (option == "--headless") {
+        if (option == "--demo") {
+            arguments.demo = true;
+        } else if (option == "--headless") {
             arguments.headless = true;
         } else if (option == "--screenshot" && hasValue) {
             arguments.screenshot = argv[++i];
@@ -47,6 +58,10 @@ std::optional<Arguments> Parse(int argc, char** argv) {
             auto value = Number(argv[++i]);
             if (!value) return std::nullopt;
             arguments.after = *value;
+        } else if (option == "--server" && hasValue) {
+            arguments.server = argv[++i];
+        } else if (option == "--guess" && hasValue) {
+            arguments.guesses.push_back(Platform::Text::ToUtf16(argv[++i]));
         } else if (option == "--scale" && hasValue) {
             auto value = Number(argv[++i]);
             if (!value || *value < 0.25 || *value > 4) return std::nullopt;
@@ -56,10 +71,11 @@ std::optional<Arguments> Parse(int argc, char** argv) {
         }
     }
     if (arguments.headless && !arguments.screenshot) return std::nullopt;
+    if (!arguments.guesses.empty() && !arguments.headless) return std::nullopt;
     return arguments;
 }
 
-int RunHeadless(const Arguments& arguments) {
+int RunDemoHeadless(const Arguments& arguments) {
     Platform::Audio::UseRecordingOnly();
     Platform::HeadlessHost host;
     auto display = Platform::UI::Display::CreateOffscreen(host.GetEngine(), 540, 960, 2);
@@ -70,7 +86,7 @@ int RunHeadless(const Arguments& arguments) {
     return display->SaveScreenshot(*arguments.screenshot) ? 0 : 1;
 }
 
-int RunWindow(const Arguments& arguments) {
+int RunDemoWindow(const Arguments& arguments) {
     Platform::Audio::Open();
     Platform::Engine engine(Platform::ClockMode::Real);
     Platform::DesktopWindow::Options options;
@@ -80,19 +96,20 @@ int RunWindow(const Arguments& arguments) {
     if (!window) return 1;
     App::RegisterDemoScene();
     Platform::SceneManager::LoadScene(App::DemoSceneName);
-    if (!arguments.screenshot) {
-        window->Run();
-        return 0;
-    }
-    bool saved = false;
-    window->Run(
-        [&] {
-            if (Platform::Time::UnscaledElapsed() < arguments.after) return true;
-            saved = window->GetDisplay().SaveScreenshot(*arguments.screenshot);
-            return false;
-        },
-        0.05);
-    return saved ? 0 : 1;
+    return App::RunWindow(*window, arguments.screenshot, arguments.after) ? 0 : 1;
+}
+
+App::GameRun GameRunOf(const Arguments& arguments) {
+    return {.endpointURL = arguments.server,
+            .screenshot = arguments.screenshot,
+            .after = arguments.after,
+            .scale = arguments.scale,
+            .guesses = arguments.guesses};
+}
+
+int Run(const Arguments& arguments) {
+    if (arguments.demo) return arguments.headless ? RunDemoHeadless(arguments) : RunDemoWindow(arguments);
+    return arguments.headless ? App::RunGameHeadless(GameRunOf(arguments)) : App::RunGameWindow(GameRunOf(arguments));
 }
 
 }  // namespace
@@ -101,9 +118,10 @@ int main(int argc, char** argv) {
     const auto arguments = Parse(argc, argv);
     if (!arguments) {
         std::fputs("usage: vantle [--demo] [--headless] [--screenshot FILE [--after SECONDS]] [--scale FACTOR]\n"
-                   "  --headless needs --screenshot\n",
+                   "              [--server URL] [--guess TEXT]...\n"
+                   "  --headless needs --screenshot; --guess needs --headless\n",
                    stderr);
         return 2;
     }
-    return arguments->headless ? RunHeadless(*arguments) : RunWindow(*arguments);
+    return Run(*arguments);
 }

@@ -85,7 +85,10 @@ std::string Localizer::CountryCode() { return AsciiUpper(NativeLocale::GetCountr
 Vantle::Models::Locale Localizer::GameLocale() const {
     const std::string current = CurrentLocale();
     const std::string language = current == LatinAmericanSpanishLocale ? "es" : current;
-    return Vantle::Models::Locale(language, CountryCode());
+    // A device without a country (a "C" locale) has none to give: the invariant one, not an empty one.
+    const std::string country = CountryCode();
+    if (country.empty()) return Vantle::Models::Locale(language);
+    return Vantle::Models::Locale(language, country);
 }
 
 void Localizer::SelectLocale(const std::string& locale) {

@@ -85,6 +85,12 @@ TEST_F(LocalizerTest, ALanguageWithoutStringsFallsBackToEnglishAndKeepsTheCountr
     EXPECT_EQ(localizer.GameLocale(), Vantle::Models::Locale("en", "JP"));
 }
 
+TEST_F(LocalizerTest, ADeviceWithoutACountryPlaysInTheInvariantCountry) {
+    device.Change("C.UTF-8");
+    Localizer localizer;
+    EXPECT_EQ(localizer.GameLocale().countryCode(), "IV");
+}
+
 TEST_F(LocalizerTest, TheFirstLaunchLocaleIsKeptWhenTheDeviceLanguageChanges) {
     device.Change("fr_FR.UTF-8");
     { Localizer firstLaunch; }

@@ -1,0 +1,160 @@
+// The game screen's life: subscriptions while active, the screen's start, settings, interaction
+// switches and the style of a level's title.
+#include "screen/game_scene_controller.h"
+
+#include "ads/ads.h"
+#include "crosspromo/crosspromo.h"
+#include "framework/localisation/localizer.h"
+#include "framework/util/safe_area_fitter.h"
+#include "platform/base/log.h"
+#include "platform/random.h"
+#include "platform/ui/rect_transform.h"
+#include "screen/application.h"
+#include "services/analytics/analytics.h"
+#include "ui/answers/input_textfield.h"
+#include "ui/keyboard/virtual_keyboard_optimized.h"
+#include "ui/popups/currency_counter.h"
+#include "ui/popups/hint_joker_button.h"
+#include "ui/popups/privacy_popup.h"
+#include "ui/popups/settings_popup.h"
+#include "ui/sound/haptics.h"
+#include "ui/sound/sound_manager.h"
+
+namespace Vantle::Controllers {
+
+using Appendix::HapticType;
+using Appendix::SoundFX;
+using Appendix::SoundManager;
+
+namespace {
+
+// Subscribes `handler` to `event` and answers what undoes it.
+template <class Event, class Handler>
+std::function<void()> Connect(Event& event, Handler handler) {
+    const auto id = event.Subscribe(std::move(handler));
+    return [&event, id] { event.Unsubscribe(id); };
+}
+
+}  // namespace
+
+void GameSceneController::OnEnable() { Subscribe(); }
+
+void GameSceneController::OnDisable() {
+    Unsubscribe();
+    UnscheduleHintJokerHighlight();
+}
+
+void GameSceneController::Subscribe() {
+    Unsubscribe();
+    if (gameEngine != nullptr) {
+        GameEngine& engine = *gameEngine;
+        _unsubscribers.push_back(Connect(engine.OnLevelStarted, [this](const Models::Level& level,
+                                                                      const Models::LevelProgression& progression) {
+            OnGameLevelStarted(level, progression);
+        }));
+        _unsubscribers.push_back(
+            Connect(engine.OnLevelAborted, [this](const std::string& error) { OnGameLevelAborted(error); }));
+        _unsubscribers.push_back(Connect(engine.OnLevelCompleted,
+                                         [this](const Models::Level& level, const Models::GameResult& result) {
+                                             OnGameLevelCompleted(level, result);
+                                         }));
+        _unsubscribers.push_back(Connect(engine.OnGoodAnswer, [this](std::int32_t rank, const std::u16string& answer,
+                                                                    std::int32_t reward) {
+            OnGameAnswerValidated(rank, answer, reward);
+        }));
+        _unsubscribers.push_back(Connect(engine.OnWrongAnswer, [this](std::int32_t rank, const std::u16string& answer) {
+            OnGameAnswerInvalidated(rank, answer);
+        }));
+        _unsubscribers.push_back(Connect(engine.OnAnswerDuplicated, [this](std::int32_t rank, const std::u16string& answer) {
+            OnGameAnswerDuplicated(rank, answer);
+        }));
+        _unsubscribers.push_back(Connect(engine.OnHintUsed, [this](const GameEngine::DisplayableAnswerList& answers) {
+            OnHintUsed(answers);
+        }));
+        _unsubscribers.push_back(Connect(engine.OnGameOver, [this] { OnGameFinished(); }));
+    }
+    if (keyboard != nullptr) {
+        _unsubscribers.push_back(Connect(keyboard->OnKeyTyped, [this](char16_t key) { OnKeyboardKeyTyped(key); }));
+        _unsubscribers.push_back(Connect(keyboard->OnSpecialKeyTyped, [this](UI::SpecialKeyButtonOptimized::Type type) {
+            OnKeyboardSpecialKeyTyped(type);
+        }));
+    }
+    if (textfield != nullptr) {
+        _unsubscribers.push_back(Connect(textfield->OnValidateClicked, [this] { OnValidateButtonClicked(); }));
+    }
+    _unsubscribers.push_back(Connect(Tandrel::Advertise::Ads::Instance().OnRewardedAdUserRewarded,
+                                     [this](const Tandrel::Advertise::Reward& reward) { OnRewardedVideoAdRewarded(reward); }));
+    Tandrel::Crosspromo::Crosspromo& crosspromo = Tandrel::Crosspromo::Crosspromo::Instance();
+    _unsubscribers.push_back(Connect(crosspromo.OnCrosspromoReady, [this] { OnCrosspromoReady(); }));
+    _unsubscribers.push_back(Connect(crosspromo.OnCrosspromoAppInstalled,
+                                     [this](const Tandrel::Crosspromo::CrosspromoApp& app,
+                                            const std::optional<Tandrel::Crosspromo::CrosspromoReward>& reward) {
+                                         OnCrosspromoAppInstalled(app, reward);
+                                     }));
+}
+
+void GameSceneController::Unsubscribe() {
+    for (const auto& undo : _unsubscribers) undo();
+    _unsubscribers.clear();
+}
+
+void GameSceneController::Start() {
+    PlaceSafeAreaElements();
+    _gameLocale = Korvane::Core::Localization::Localizer::Shared().GameLocale();
+    if (keyboard != nullptr) keyboard->Setup(_gameLocale);
+    DisplayDailyRewardIfNeeded();
+    StartGame();
+}
+
+void GameSceneController::PlaceSafeAreaElements() {
+    const float top = Ombrel::Tools::SafeAreaFitter::HasTopSafeArea() ? 0.0f : -10.0f;
+    if (coinCounter != nullptr) Platform::UI::RectOf(coinCounter->GetGameObject()).SetAnchoredPosition({-10, top});
+    if (settingsButton != nullptr) settingsButton->SetAnchoredPosition({10, top});
+}
+
+void GameSceneController::OnBackTouchDidPress() { Application::Quit(); }
+
+void GameSceneController::OnCurrentSceneDidShow(const Korvane::Core::Controllers::Scenes::NavigationDataPtr& /*data*/) {
+    Korvane::Services::Analytics::TrackScreen("Game");
+}
+
+void GameSceneController::OnSettingsButtonDidClick() {
+    UnscheduleHintJokerHighlight();
+    SoundManager::PlayFX(SoundFX::Click);
+    Appendix::Haptics::Play(HapticType::Selection);
+    if (settingsPopup == nullptr) return;
+    settingsPopup->Display({}, [this] {
+        if (privacyPopup != nullptr) privacyPopup->Display({});
+    });
+}
+
+void GameSceneController::ToggleInteraction(bool enable) {
+    ToggleInteractionWithoutKeyboard(enable);
+    if (keyboard != nullptr) keyboard->ToggleInteraction(enable);
+}
+
+void GameSceneController::ToggleInteractionWithoutKeyboard(bool enable) { SetHintInteractable(enable && _hintBtnIsUsable); }
+
+void GameSceneController::SetHintInteractable(bool interactable) {
+    if (hintJokerButton != nullptr) hintJokerButton->SetInteractable(interactable);
+}
+
+std::optional<Models::ThemeStyle> GameSceneController::GetStyleForLevel(std::int32_t rank) const {
+    if (themeStyles.empty()) return std::nullopt;
+    const Platform::Random::State before = Platform::Random::GetState();
+    Platform::Random::InitState(rank);
+    const int index = Platform::Random::Range(0, static_cast<int>(themeStyles.size()));
+    Platform::Random::SetState(before);
+    return themeStyles[static_cast<std::size_t>(index)];
+}
+
+bool GameSceneController::AllAnswersFound() const {
+    if (gameEngine == nullptr || !gameEngine->Progression().IsBound()) return true;
+    return gameEngine->AllAnswersFound();
+}
+
+std::u16string GameSceneController::UpperCased(const std::u16string& answer) const {
+    return (Korvane::Core::Localization::Localizer::Shared().GameLocale().Culture()).ToUpper(answer);
+}
+
+}  // namespace Vantle::Controllers

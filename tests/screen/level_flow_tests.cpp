@@ -1,0 +1,146 @@
+// The game played end to end in the headless host against the reference level server: start-up,
+// a level typed on the on-screen keyboard to its end, the progress panel and the next level, a
+// dead server and its retry, and a restart that resumes the level in play.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/navigation/navigation.h"
+#include "framework/storage/cookies_storage.h"
+#include "game/data/database.h"
+#include "platform/base/text.h"
+#include "platform/sdk/ad_mediation_sdk.h"
+#include "screen/game_fixture.h"
+#include "server/backend_api.h"
+#include "services/consent/privacy.h"
+#include "ui/answers/answer_cell.h"
+#include "ui/answers/answer_list.h"
+#include "ui/answers/input_textfield.h"
+#include "ui/panels/loading_bar.h"
+#include "ui/panels/picture_panel.h"
+#include "ui/panels/progress_panel.h"
+#include "ui/popups/action_popup.h"
+#include "ui/popups/message_popup.h"
+
+namespace {
+
+using namespace ScreenTests;
+using Korvane::Core::Controllers::Scenes::Navigation;
+using Vantle::Appendix::Privacy;
+using Vantle::UI::AnswerCell;
+
+// The first level of the bundled English pack and its seven answers, rank 1 first.
+const std::vector<std::u16string> RainyDayAnswers = {u"WATCH TV", u"READ",  u"SLEEP", u"PLAY GAMES",
+                                                     u"WATCH MOVIES", u"BAKE", u"CLEAN"};
+
+class LevelFlowTest : public GameTest {
+protected:
+    std::u16string Theme() const { return Screen()->picturePanel->label->Text(); }
+    // What the cell of that rank shows: the answer once revealed, its masked letters before.
+    std::u16string Cell(int rank) const { return Screen()->answerList->GetRankedCell(rank)->contentLabel->Text(); }
+    static bool Masked(const std::u16string& shown) { return shown.find(AnswerCell::HiddenSymbol) != std::u16string::npos; }
+
+    // Types the guess and lets its feedback play out.
+    void Guess(std::u16string_view guess) {
+        TapGuess(guess);
+        Advance(4);
+    }
+};
+
+TEST_F(LevelFlowTest, StartUpBringsTheServicesUpInOrderAndOpensTheGameScreenAfterTheFullBar) {
+    std::vector<std::string> journal;
+    const auto consent = Privacy::OnConsentUpdated.Subscribe([&](Privacy::ConsentType type, Privacy::Consent value) {
+        if (type == Privacy::ConsentType::Analytics) {
+            journal.push_back(std::string("consent ") + (value == Privacy::Consent::Agree ? "agree" : "other") +
+                              (Platform::Sdk::AdMediationSdk::Shared().IsInitialized() ? " after ads" : " before ads"));
+        }
+    });
+    const auto shown = Navigation::OnSceneDidShow.Subscribe([&](const std::string& scene, bool) { journal.push_back("shown " + scene); });
+    // The ad engine takes its time to start, so the bar's first fill can be seen on its own.
+    Launch(std::nullopt, {.initializationSeconds = 2, .fillRate = 0});
+    Advance(0.6);
+    auto* bar = Platform::FindObjectOfType<Vantle::UI::LoadingBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->CurrentProgress(), 0.05f);
+    EXPECT_EQ(Screen(), nullptr);
+
+    float barWhenShown = -1;
+    ASSERT_TRUE(RunUntil([&] {
+        if (auto* live = Platform::FindObjectOfType<Vantle::UI::LoadingBar>()) barWhenShown = live->CurrentProgress();
+        return Screen() != nullptr;
+    }));
+    EXPECT_FLOAT_EQ(barWhenShown, 1.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"consent agree after ads", "shown Game"}));
+    EXPECT_EQ(Privacy::GetConsent(Privacy::ConsentType::Analytics), Privacy::Consent::Agree);
+    Privacy::OnConsentUpdated.Unsubscribe(consent);
+    Navigation::OnSceneDidShow.Unsubscribe(shown);
+}
+
+TEST_F(LevelFlowTest, AStoredRefusalOfAnalyticsIsKeptAndAnnouncedAtStart) {
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return Screen() != nullptr; }));
+    Privacy::SetConsent(Privacy::ConsentType::Analytics, Privacy::Consent::Disagree, false);
+    std::vector<Privacy::Consent> heard;
+    const auto consent = Privacy::OnConsentUpdated.Subscribe([&](Privacy::ConsentType type, Privacy::Consent value) {
+        if (type == Privacy::ConsentType::Analytics) heard.push_back(value);
+    });
+    Kill();
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return Screen() != nullptr; }));
+    EXPECT_EQ(heard, std::vector<Privacy::Consent>{Privacy::Consent::Disagree});
+    EXPECT_EQ(Privacy::GetConsent(Privacy::ConsentType::Analytics), Privacy::Consent::Disagree);
+    Privacy::OnConsentUpdated.Unsubscribe(consent);
+}
+
+TEST_F(LevelFlowTest, ALevelTypedOnTheKeyboardEndsWithTheProgressPanelAndLeadsToTheNextLevel) {
+    Launch();
+    WaitForLevel();
+    EXPECT_EQ(Theme(), u"Name something people do on a rainy day");
+    EXPECT_TRUE(Masked(Cell(2)));
+
+    Guess(u"READ");
+    EXPECT_EQ(Cell(2), u"READ");
+    Guess(u"UMBRELLA");
+    EXPECT_EQ(Screen()->textfield->GetInput(), u"");
+    for (const std::u16string& answer : RainyDayAnswers) {
+        if (answer != u"READ") Guess(answer);
+    }
+    Vantle::UI::ProgressPanel& panel = *Screen()->progressPanel;
+    ASSERT_TRUE(RunUntil([&] { return panel.overlay->ActiveInHierarchy() && panel.nextButton->Interactable(); }));
+    EXPECT_EQ(Vantle::Data::Database::GetLastLevel(), 1);
+
+    Tap(panel.nextButton->GetGameObject());
+    WaitForLevel();
+    EXPECT_EQ(Theme(), u"Name an animal people keep as a pet");
+    EXPECT_EQ(Screen()->picturePanel->levelLabel->Text(), u"2");
+}
+
+TEST_F(LevelFlowTest, ADeadServerShowsTheErrorPopupWhoseRetryLoadsTheLevel) {
+    Launch("http://127.0.0.1:1/v8");
+    ASSERT_TRUE(RunUntil([this] { return Screen() != nullptr && Screen()->errorPopup->IsDisplay(); }));
+    EXPECT_FALSE(LevelReady());
+
+    Vantle::Data::BackendAPI::Instance()->SetEndpointURL(server.EndpointURL());
+    Tap(Vantle::UI::MessagePopup::ActionButtonOf(*Screen()->errorPopup).GetGameObject());
+    WaitForLevel();
+    EXPECT_EQ(Theme(), u"Name something people do on a rainy day");
+}
+
+TEST_F(LevelFlowTest, ARestartResumesTheLevelInPlayWithItsFoundAnswers) {
+    Launch();
+    WaitForLevel();
+    Guess(u"SLEEP");
+    Guess(u"BAKE");
+    Kill();
+
+    Launch();
+    WaitForLevel();
+    EXPECT_EQ(Theme(), u"Name something people do on a rainy day");
+    EXPECT_EQ(Cell(3), u"SLEEP");
+    EXPECT_EQ(Cell(6), u"BAKE");
+    EXPECT_TRUE(Masked(Cell(1)));
+    EXPECT_EQ(Vantle::Data::Database::GetLastLevel(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// Hints, rewards, review prompts and the resume interstitial on the live game screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ads/ads.h"
+#include "framework/storage/cookies_storage.h"
+#include "framework/storage/priorities_storage.h"
+#include "framework/storage/statistics_storage.h"
+#include "game/data/database.h"
+#include "game/data/player_wallet.h"
+#include "platform/preferences.h"
+#include "screen/game_fixture.h"
+#include "ui/answers/answer_cell.h"
+#include "ui/answers/answer_list.h"
+#include "ui/popups/free_coins_popup.h"
+#include "ui/popups/hint_joker_button.h"
+#include "ui/popups/hint_popup.h"
+#include "ui/popups/message_popup.h"
+
+namespace {
+
+using namespace ScreenTests;
+using Korvane::Core::Storage::CookiesStorage;
+using Korvane::Core::Storage::CookiesStorageKey;
+using Vantle::Data::Currency;
+using Vantle::Data::PlayerWallet;
+
+class RewardsTest : public GameTest {
+protected:
+    // The letters the answer list shows as hidden, over all answers.
+    std::size_t HiddenLetters() const {
+        std::size_t hidden = 0;
+        for (int rank = 1; rank <= 7; ++rank) {
+            for (const char16_t c : Screen()->answerList->GetRankedCell(rank)->contentLabel->Text()) {
+                if (c == Vantle::UI::AnswerCell::HiddenSymbol) ++hidden;
+            }
+        }
+        return hidden;
+    }
+    // Long waits in quarter-second frames, which the timers under test do not need finer.
+    void AdvanceInCoarseFrames(double seconds) {
+        for (double passed = 0; passed < seconds; passed += 0.25) run->Host().StepFrame(0.25);
+    }
+    void PressHint() {
+        Tap(Screen()->hintJokerButton->Button().GetGameObject());
+        Advance(0.5);
+    }
+};
+
+struct HintCase {
+    const char* name;
+    int jokers;
+    int coins;
+    bool applied;
+    int jokersAfter;
+    int coinsAfter;
+};
+
+TEST_F(RewardsTest, AHintSpendsAJokerBeforeCoinsAndOffersFreeCoinsWhenNeitherSuffices) {
+    const HintCase cases[] = {
+        {"14 coins, price 15", 0, 14, false, 0, 14},
+        {"15 coins", 0, 15, true, 0, 0},
+        {"2 jokers and 100 coins", 2, 100, true, 1, 100},
+    };
+    Launch();
+    WaitForLevel();
+    CookiesStorage::Instance()->SetBool(CookiesStorageKey::TutoHint, true);
+    for (const HintCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerWallet::SetCurrency(c.jokers, Currency::HintJoker);
+        PlayerWallet::SetCurrency(c.coins, Currency::Coin);
+        const std::size_t hiddenBefore = HiddenLetters();
+        PressHint();
+        EXPECT_EQ(HiddenLetters() < hiddenBefore, c.applied);
+        EXPECT_EQ(Screen()->freeCoinsPopup->IsDisplay(), !c.applied);
+        EXPECT_EQ(PlayerWallet::GetAmount(Currency::HintJoker), c.jokersAfter);
+        EXPECT_EQ(PlayerWallet::GetAmount(Currency::Coin), c.coinsAfter);
+        if (Screen()->freeCoinsPopup->IsDisplay()) Screen()->freeCoinsPopup->Dismiss();
+    }
+}
+
+TEST_F(RewardsTest, TheFirstHintPressExplainsHintsAndTheConfirmationAppliesIt) {
+    Launch();
+    WaitForLevel();
+    PlayerWallet::SetCurrency(100, Currency::Coin);
+    const std::size_t hiddenBefore = HiddenLetters();
+    PressHint();
+    ASSERT_TRUE(Screen()->hintPopup->IsDisplay());
+    EXPECT_EQ(HiddenLetters(), hiddenBefore);
+    Tap(Vantle::UI::MessagePopup::ActionButtonOf(*Screen()->hintPopup).GetGameObject());
+    Advance(0.5);
+    const std::size_t afterFirst = HiddenLetters();
+    EXPECT_LT(afterFirst, hiddenBefore);
+    EXPECT_TRUE(CookiesStorage::Instance()->GetBool(CookiesStorageKey::TutoHint));
+
+    PressHint();
+    EXPECT_FALSE(Screen()->hintPopup->IsDisplay());
+    EXPECT_LT(HiddenLetters(), afterFirst);
+}
+
+TEST_F(RewardsTest, ARewardedVideoGrantPaysWholeCoinsAndCountsTheAd) {
+    Launch();
+    WaitForLevel();
+    PlayerWallet::SetCurrency(0, Currency::Coin);
+    Tandrel::Advertise::Ads::Instance().OnRewardedAdUserRewarded.Invoke(Tandrel::Advertise::Reward(15.9, "Coins"));
+    Advance(1.5);
+    EXPECT_EQ(PlayerWallet::GetAmount(Currency::Coin), 15);
+    EXPECT_EQ(Korvane::Core::Storage::PrioritiesStorage::Instance()->GetInt(
+                  Korvane::Core::Storage::PrioritiesStorageKey::RewardedAdCount),
+              1);
+}
+
+TEST_F(RewardsTest, TheHintButtonIsHighlightedAfterThirtySecondsWithoutInputAtMostThreeTimes) {
+    Launch();
+    WaitForLevel();
+    AdvanceInCoarseFrames(29);
+    EXPECT_EQ(Screen()->HintJokerHighlightCount(), 0);
+    AdvanceInCoarseFrames(2);
+    EXPECT_EQ(Screen()->HintJokerHighlightCount(), 1);
+    AdvanceInCoarseFrames(120);
+    EXPECT_EQ(Screen()->HintJokerHighlightCount(), 3);
+}
+
+struct ReviewCase {
+    int levelsCompleted;
+    bool promptShownBefore;
+    bool allowed;
+};
+
+TEST_F(RewardsTest, ReviewPromptsComeFromTheEighthLevelThenEveryTwentieth) {
+    const ReviewCase cases[] = {{7, false, false}, {8, false, true},  {21, false, true}, {20, true, true},
+                                {21, true, false}, {40, true, true}, {41, true, false}};
+    Launch();
+    WaitForLevel();
+    for (const ReviewCase& c : cases) {
+        SCOPED_TRACE(c.levelsCompleted);
+        Platform::PreferenceStore::Shared().SetInt(Vantle::Data::Database::GetLastLevelKey(), c.levelsCompleted);
+        CookiesStorage::Instance()->SetBool(CookiesStorageKey::ShowRateApp, c.promptShownBefore);
+        EXPECT_EQ(Screen()->CanShowRatingReview(), c.allowed);
+    }
+}
+
+struct ResumeCase {
+    double secondsAway;
+    bool interstitial;
+};
+
+TEST_F(RewardsTest, ComingBackAfterFifteenSecondsToTenMinutesMayShowAnInterstitial) {
+    const ResumeCase cases[] = {{10, false}, {120, true}, {900, false}};
+    Launch(std::nullopt, {.initializationSeconds = 0.1, .loadLatencySeconds = 0.1});
+    WaitForLevel();
+    Korvane::Core::Storage::StatisticsStorage::Instance()->SetInt(Korvane::Core::Storage::StatisticsStorageKey::CountGame, 12);
+    for (const ResumeCase& c : cases) {
+        SCOPED_TRACE(c.secondsAway);
+        Advance(1);
+        run->Host().GetEngine().SendApplicationPause(true);
+        // A paused app runs no frames: the time away passes in one.
+        run->Host().StepFrame(c.secondsAway);
+        run->Host().GetEngine().SendApplicationPause(false);
+        Advance(0.5);
+        EXPECT_EQ(run->Ads().ShownLayer() != nullptr, c.interstitial);
+        if (run->Ads().ShownLayer() != nullptr) {
+            Advance(6);
+            run->Ads().CloseShownAd();
+            Advance(2);
+        }
+    }
+}
+
+}  // namespace
