@@ -29,6 +29,26 @@ void SetText(const Platform::Ref<Platform::UI::Label>& label, std::u16string tex
     if (auto* target = label.Get()) target->SetText(std::move(text));
 }
 
+constexpr float CardHeight = 560;
+// How far the card's top and bottom edges come in when there is no promoted app to show.
+constexpr float CelllessInset = 100;
+
+// Parts of the card and their heights above its centre when the promoted app shows.
+struct CardPart {
+    std::string_view path;
+    float y;
+};
+constexpr CardPart TopParts[] = {{"Title", 224}, {"VideoText", 170}, {"VideoButton", 95}};
+constexpr CardPart BottomParts[] = {{"ActionButton", -220}};
+
+// The card keeps its middle; without the promoted app it closes up around the video offer.
+void FitCard(Platform::GameObject& card, bool withApp) {
+    const float inset = withApp ? 0 : CelllessInset;
+    Platform::UI::RectOf(card).SetSizeDelta({460, CardHeight - 2 * inset});
+    for (const CardPart& part : TopParts) Platform::UI::RectOf(*card.FindChild(part.path)).SetAnchoredPosition({0, part.y - inset});
+    for (const CardPart& part : BottomParts) Platform::UI::RectOf(*card.FindChild(part.path)).SetAnchoredPosition({0, part.y + inset});
+}
+
 void BuildVideoButton(FreeCoinsPopup& popup, Platform::GameObject& card) {
     TextLabel(card, "VideoText", 22, {0, 170}, {412, 60}).SetText(Localizer::String("lbl.popup.freecoins.video"));
     auto& video = PushButton(card, "VideoButton", Success, {0, 95}, {372, 76});
@@ -69,15 +89,15 @@ void BuildPromotedAppCell(FreeCoinsPopup& popup, Platform::GameObject& card) {
 
 FreeCoinsPopup& FreeCoinsPopup::Create(Platform::GameObject& canvas) {
     auto& popup = MessagePopup::Build<FreeCoinsPopup>(
-        canvas, {"FreeCoinsPopup", "lbl.popup.freecoins.title", {}, "btn.close", Platform::Vector2{460, 560}, false});
+        canvas, {"FreeCoinsPopup", "lbl.popup.freecoins.title", {}, "btn.close", Platform::Vector2{460, CardHeight}, false});
     Platform::GameObject& card = MessagePopup::CardOf(popup);
     Platform::Destroy(card.FindChild("Body"));
     BuildVideoButton(popup, card);
     BuildPromotedAppCell(popup, card);
     Platform::UI::Button& close = MessagePopup::ActionButtonOf(popup);
     close.GetComponent<Platform::UI::Image>()->SetColor(Secondary);
-    Platform::UI::RectOf(close.GetGameObject()).SetAnchoredPosition({0, -220});
     close.onClick.Subscribe([target = &popup] { target->OnCloseButtonClicked(); });
+    FitCard(card, false);
     return popup;
 }
 
@@ -97,6 +117,7 @@ void FreeCoinsPopup::SetupPromotedApp() {
         if (!apps.empty() && apps.front()) m_crosspromoApp = apps.front();
     }
     SetShown(m_crosspromoCell, m_crosspromoApp != nullptr);
+    FitCard(MessagePopup::CardOf(*this), m_crosspromoApp != nullptr);
     if (m_crosspromoApp) ShowPromotedApp(*m_crosspromoApp);
 }
 

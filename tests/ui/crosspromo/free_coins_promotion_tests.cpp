@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "game/data/constants.h"
@@ -45,6 +46,9 @@ TEST_F(FreeCoinsPromotionTest, APromotedAppShowsItsRewardWithTheCoinAndItsIcon) 
     EXPECT_TRUE(popup.m_crosspromoCoinIcon->ActiveSelf());
     EXPECT_TRUE(popup.m_crosspromoIconImage->Enabled());
     EXPECT_EQ(popup.m_crosspromoIconImage->GetSprite()->rect.width, 16);
+    std::filesystem::create_directories("screenshots");
+    host.Advance(0.3);
+    EXPECT_TRUE(display->SaveScreenshot("screenshots/free-coins-promoted.png"));
 
     Tap(Part("Card/CrosspromoCell"));
     EXPECT_EQ(bridge->opened, (std::vector<std::string>{"https://store.example/a"}));

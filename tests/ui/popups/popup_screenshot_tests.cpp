@@ -5,6 +5,8 @@
 #include "popup_fixture.h"
 #include "ui/popups/daily_reward_popup.h"
 #include "ui/popups/privacy_popup.h"
+#include "ui/popups/free_coins_popup.h"
+#include "ui/popups/settings_popup.h"
 #include "ui/popups/popup_design.h"
 
 namespace {
@@ -49,6 +51,17 @@ TEST_F(PopupScreenshotTest, Privacy) {
     popup.Display(nullptr);
     const Platform::Picture shot = Shoot("privacy.png");
     ExpectCardAt(shot, 270 - 240 + 6, 480);
+}
+
+TEST_F(PopupScreenshotTest, SettingsAndFreeCoins) {
+    auto& settings = Vantle::UI::SettingsPopup::Create(canvas);
+    settings.Display(nullptr, nullptr);
+    ExpectCardAt(Shoot("settings.png"), 270 - 220 + 6, 480);
+    settings.Dismiss();
+    auto& freeCoins = Vantle::UI::FreeCoinsPopup::Create(canvas);
+    freeCoins.Setup(15);
+    freeCoins.Display(nullptr);
+    ExpectCardAt(Shoot("free-coins.png"), 270 - 230 + 6, 480);
 }
 
 }  // namespace
