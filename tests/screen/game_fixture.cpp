@@ -6,9 +6,6 @@
 #include "build_settings.h"
 #include "crosspromo/crosspromo.h"
 #include "framework/localisation/localizer.h"
-#include "level_server.h"
-#include "level_store.h"
-#include "pack_import.h"
 #include "platform/audio.h"
 #include "platform/preferences.h"
 #include "platform/sdk/event_log.h"
@@ -28,9 +25,6 @@ namespace {
 
 using Vantle::Controllers::GameSceneController;
 
-std::string Root(int port) { return "http://127.0.0.1:" + std::to_string(port); }
-
-int portOfServer = 0;
 
 Platform::Vector2 CentreOf(const Platform::GameObject& object) {
     const auto corners = Platform::UI::RectOf(const_cast<Platform::GameObject&>(object)).GetWorldCorners();
@@ -44,38 +38,19 @@ std::array<Vantle::UI::ActionPopup*, 3> StartOfLevelPopups(const GameSceneContro
 
 }  // namespace
 
-LocalLevelServer::LocalLevelServer(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
-    store_ = std::make_unique<LevelServer::LevelStore>(folder / "levels.db");
-    LevelServer::ImportPacks(*store_, {std::filesystem::path(VANTLE_LEVEL_PACKS) / "en.json"}, BuildSettings::ContentKey);
-    LevelServer::ServerOptions options;
-    options.token = std::string(BuildSettings::LevelServerToken);
-    options.staticRoot = std::filesystem::path(VANTLE_STATIC_FILES);
-    server_ = std::make_unique<LevelServer::Server>(*store_, options);
-    port_ = server_->Bind("127.0.0.1", 0);
-    portOfServer = port_;
-    thread_ = std::thread([this] { server_->Listen(); });
-}
-
-LocalLevelServer::~LocalLevelServer() {
-    server_->Stop();
-    thread_.join();
-}
-
-std::string LocalLevelServer::EndpointURL() const { return Root(port_) + "/v8"; }
-
-GameRun::GameRun(const std::filesystem::path& store, const std::string& endpointURL, Platform::Sdk::LocalAdNetworkSettings settings) {
+GameRun::GameRun(const std::filesystem::path& store, const std::string& endpointURL, const std::string& staticURL,
+                 Platform::Sdk::LocalAdNetworkSettings settings) {
     Platform::PreferenceStore::Install(Platform::PreferenceStore::Open(store));
     auto ads = std::make_unique<Platform::Sdk::LocalAdNetwork>(std::move(settings));
     ads_ = ads.get();
     Platform::Sdk::AdMediationSdk::Install(std::move(ads));
     Platform::Sdk::RemoteConfigSdk::Install(
-        std::make_unique<Platform::Sdk::LocalRemoteConfigSdk>(Root(portOfServer) + "/static/remote-config.json"));
+        std::make_unique<Platform::Sdk::LocalRemoteConfigSdk>(staticURL + "/remote-config.json"));
     host_ = std::make_unique<Platform::HeadlessHost>();
     display_ = Platform::UI::Display::CreateOffscreen(host_->GetEngine(), 540, 960, 1);
     Korvane::Core::Localization::Localizer::Shared().SelectLocale("en");
     Vantle::Screens::PrepareGame(host_->GetEngine(), {.endpointURL = endpointURL});
-    Tandrel::Crosspromo::Crosspromo::Instance().API().EndpointURL = Root(portOfServer) + "/static/crosspromo";
+    Tandrel::Crosspromo::Crosspromo::Instance().API().EndpointURL = staticURL + "/crosspromo";
     Vantle::Screens::OpenStartScene();
 }
 
@@ -104,7 +79,8 @@ GameTest::~GameTest() {
 
 void GameTest::Launch(std::optional<std::string> endpoint, Platform::Sdk::LocalAdNetworkSettings ads) {
     run.reset();
-    run = std::make_unique<GameRun>(folder / "preferences.db", endpoint.value_or(server.EndpointURL()), std::move(ads));
+    run = std::make_unique<GameRun>(folder / "preferences.db", endpoint.value_or(server.EndpointURL()), server.StaticURL(),
+                                    std::move(ads));
 }
 
 void GameTest::Kill() { run.reset(); }

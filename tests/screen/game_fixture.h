@@ -19,12 +19,8 @@
 #include "platform/sdk/native_bridge.h"
 #include "platform/ui/display.h"
 #include "screen/game_scene_controller.h"
+#include "screen/local_level_server.h"
 #include "support/temporary_folder.h"
-
-namespace LevelServer {
-class LevelStore;
-class Server;
-}  // namespace LevelServer
 
 namespace ScreenTests {
 
@@ -41,29 +37,11 @@ public:
     std::vector<std::string> opened;
 };
 
-// The reference level server on a free loopback port, over a store that holds the bundled packs.
-class LocalLevelServer {
-public:
-    explicit LocalLevelServer(const std::filesystem::path& folder);
-    ~LocalLevelServer();
-    LocalLevelServer(const LocalLevelServer&) = delete;
-    LocalLevelServer& operator=(const LocalLevelServer&) = delete;
-
-    // The API root the game is pointed at.
-    std::string EndpointURL() const;
-    LevelServer::LevelStore& Store() { return *store_; }
-
-private:
-    std::unique_ptr<LevelServer::LevelStore> store_;
-    std::unique_ptr<LevelServer::Server> server_;
-    int port_ = 0;
-    std::thread thread_;
-};
-
 // One run of the app: an engine, its off-screen display and the game's start.
 class GameRun {
 public:
-    GameRun(const std::filesystem::path& store, const std::string& endpointURL, Platform::Sdk::LocalAdNetworkSettings ads);
+    GameRun(const std::filesystem::path& store, const std::string& endpointURL, const std::string& staticURL,
+            Platform::Sdk::LocalAdNetworkSettings ads);
     ~GameRun();
 
     Platform::HeadlessHost& Host() { return *host_; }

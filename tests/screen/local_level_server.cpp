@@ -1,0 +1,37 @@
+#include "screen/local_level_server.h"
+
+#include "build_settings.h"
+#include "level_server.h"
+#include "level_store.h"
+#include "pack_import.h"
+
+namespace ScreenTests {
+
+namespace {
+
+std::string Root(int port) { return "http://127.0.0.1:" + std::to_string(port); }
+
+}  // namespace
+
+LocalLevelServer::LocalLevelServer(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    store_ = std::make_unique<LevelServer::LevelStore>(folder / "levels.db");
+    LevelServer::ImportPacks(*store_, {std::filesystem::path(VANTLE_LEVEL_PACKS) / "en.json"}, BuildSettings::ContentKey);
+    LevelServer::ServerOptions options;
+    options.token = std::string(BuildSettings::LevelServerToken);
+    options.staticRoot = std::filesystem::path(VANTLE_STATIC_FILES);
+    server_ = std::make_unique<LevelServer::Server>(*store_, options);
+    port_ = server_->Bind("127.0.0.1", 0);
+    thread_ = std::thread([this] { server_->Listen(); });
+}
+
+LocalLevelServer::~LocalLevelServer() {
+    server_->Stop();
+    thread_.join();
+}
+
+std::string LocalLevelServer::EndpointURL() const { return Root(port_) + "/v8"; }
+
+std::string LocalLevelServer::StaticURL() const { return Root(port_) + "/static"; }
+
+}  // namespace ScreenTests
