@@ -7,7 +7,8 @@ flavour=${1:-release}
 shift || true
 
 case "$flavour" in
-  release)  opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+  # Optimised without debug information: it builds a good deal faster, which CI on two cores needs.
+  release)  opts=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG") ;;
   debug)    opts=(-DCMAKE_BUILD_TYPE=Debug) ;;
   sanitize) opts=(-DCMAKE_BUILD_TYPE=Debug -DVANTLE_SANITIZE=ON -DVANTLE_BUILD_BENCH=OFF) ;;
   *) echo "unknown flavour '$flavour' (release, debug or sanitize)" >&2; exit 2 ;;
