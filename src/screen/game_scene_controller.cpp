@@ -28,11 +28,15 @@ using Appendix::SoundManager;
 
 namespace {
 
-// Subscribes `handler` to `event` and answers what undoes it.
+// Subscribes `handler` to `event` and answers what undoes it. An event of a component is left
+// alone once that component is gone (a scene is torn down in no particular order).
 template <class Event, class Handler>
-std::function<void()> Connect(Event& event, Handler handler) {
+std::function<void()> Connect(Event& event, Handler handler, Platform::Ref<Platform::Component> owner = {}) {
     const auto id = event.Subscribe(std::move(handler));
-    return [&event, id] { event.Unsubscribe(id); };
+    const bool owned = owner.Get() != nullptr;
+    return [&event, id, owned, owner] {
+        if (!owned || owner.Get() != nullptr) event.Unsubscribe(id);
+    };
 }
 
 }  // namespace
@@ -48,49 +52,53 @@ void GameSceneController::Subscribe() {
     Unsubscribe();
     if (gameEngine != nullptr) {
         GameEngine& engine = *gameEngine;
+        const Platform::Ref<Platform::Component> owner(gameEngine);
         _unsubscribers.push_back(Connect(engine.OnLevelStarted, [this](const Models::Level& level,
                                                                       const Models::LevelProgression& progression) {
             OnGameLevelStarted(level, progression);
-        }));
+        }, owner));
         _unsubscribers.push_back(
-            Connect(engine.OnLevelAborted, [this](const std::string& error) { OnGameLevelAborted(error); }));
+            Connect(engine.OnLevelAborted, [this](const std::string& error) { OnGameLevelAborted(error); }, owner));
         _unsubscribers.push_back(Connect(engine.OnLevelCompleted,
                                          [this](const Models::Level& level, const Models::GameResult& result) {
                                              OnGameLevelCompleted(level, result);
-                                         }));
+                                         }, owner));
         _unsubscribers.push_back(Connect(engine.OnGoodAnswer, [this](std::int32_t rank, const std::u16string& answer,
                                                                     std::int32_t reward) {
             OnGameAnswerValidated(rank, answer, reward);
-        }));
+        }, owner));
         _unsubscribers.push_back(Connect(engine.OnWrongAnswer, [this](std::int32_t rank, const std::u16string& answer) {
             OnGameAnswerInvalidated(rank, answer);
-        }));
+        }, owner));
         _unsubscribers.push_back(Connect(engine.OnAnswerDuplicated, [this](std::int32_t rank, const std::u16string& answer) {
             OnGameAnswerDuplicated(rank, answer);
-        }));
+        }, owner));
         _unsubscribers.push_back(Connect(engine.OnHintUsed, [this](const GameEngine::DisplayableAnswerList& answers) {
             OnHintUsed(answers);
-        }));
-        _unsubscribers.push_back(Connect(engine.OnGameOver, [this] { OnGameFinished(); }));
+        }, owner));
+        _unsubscribers.push_back(Connect(engine.OnGameOver, [this] { OnGameFinished(); }, owner));
     }
     if (keyboard != nullptr) {
-        _unsubscribers.push_back(Connect(keyboard->OnKeyTyped, [this](char16_t key) { OnKeyboardKeyTyped(key); }));
+        const Platform::Ref<Platform::Component> owner(keyboard);
+        _unsubscribers.push_back(Connect(keyboard->OnKeyTyped, [this](char16_t key) { OnKeyboardKeyTyped(key); }, owner));
         _unsubscribers.push_back(Connect(keyboard->OnSpecialKeyTyped, [this](UI::SpecialKeyButtonOptimized::Type type) {
             OnKeyboardSpecialKeyTyped(type);
-        }));
+        }, owner));
     }
     if (textfield != nullptr) {
-        _unsubscribers.push_back(Connect(textfield->OnValidateClicked, [this] { OnValidateButtonClicked(); }));
+        _unsubscribers.push_back(Connect(textfield->OnValidateClicked, [this] { OnValidateButtonClicked(); },
+                                         Platform::Ref<Platform::Component>(textfield)));
     }
     _unsubscribers.push_back(Connect(Tandrel::Advertise::Ads::Instance().OnRewardedAdUserRewarded,
                                      [this](const Tandrel::Advertise::Reward& reward) { OnRewardedVideoAdRewarded(reward); }));
     Tandrel::Crosspromo::Crosspromo& crosspromo = Tandrel::Crosspromo::Crosspromo::Instance();
-    _unsubscribers.push_back(Connect(crosspromo.OnCrosspromoReady, [this] { OnCrosspromoReady(); }));
+    const Platform::Ref<Platform::Component> service(&crosspromo);
+    _unsubscribers.push_back(Connect(crosspromo.OnCrosspromoReady, [this] { OnCrosspromoReady(); }, service));
     _unsubscribers.push_back(Connect(crosspromo.OnCrosspromoAppInstalled,
                                      [this](const Tandrel::Crosspromo::CrosspromoApp& app,
                                             const std::optional<Tandrel::Crosspromo::CrosspromoReward>& reward) {
                                          OnCrosspromoAppInstalled(app, reward);
-                                     }));
+                                     }, service));
 }
 
 void GameSceneController::Unsubscribe() {
