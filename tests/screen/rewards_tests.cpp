@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "ads/ads.h"
+#include "crosspromo/crosspromo.h"
+#include "game/data/constants.h"
 #include "framework/storage/cookies_storage.h"
 #include "framework/storage/priorities_storage.h"
 #include "framework/storage/statistics_storage.h"
@@ -121,6 +123,27 @@ TEST_F(RewardsTest, TheHintButtonIsHighlightedAfterThirtySecondsWithoutInputAtMo
     EXPECT_EQ(Screen()->HintJokerHighlightCount(), 1);
     AdvanceInCoarseFrames(120);
     EXPECT_EQ(Screen()->HintJokerHighlightCount(), 3);
+}
+
+TEST_F(RewardsTest, OnlyAnInstallFromTheFreeCoinsOfferPaysItsReward) {
+    Launch();
+    WaitForLevel();
+    PlayerWallet::SetCurrency(0, Currency::Coin);
+    Tandrel::Crosspromo::CrosspromoApp app;
+    app.Id = "other-game";
+    const Tandrel::Crosspromo::CrosspromoReward reward{"coins", 25};
+    auto& installed = Tandrel::Crosspromo::Crosspromo::Instance().OnCrosspromoAppInstalled;
+
+    app.CurrentPlacement = std::string(Vantle::Appendix::Constants::Crosspromo_NativePlacement_EndGame);
+    installed.Invoke(app, reward);
+    Advance(1.5);
+    EXPECT_EQ(PlayerWallet::GetAmount(Currency::Coin), 0);
+
+    app.CurrentPlacement = std::string(Vantle::Appendix::Constants::Crosspromo_NativePlacement_FreeCoins);
+    installed.Invoke(app, std::nullopt);
+    installed.Invoke(app, reward);
+    Advance(1.5);
+    EXPECT_EQ(PlayerWallet::GetAmount(Currency::Coin), 25);
 }
 
 struct ReviewCase {
