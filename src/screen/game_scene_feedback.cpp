@@ -32,8 +32,9 @@ void GameSceneController::OnGameAnswerDuplicated(std::int32_t rank, const std::u
 void GameSceneController::ShowAnswerFeedback(ValidationFeedback feedback, std::int32_t rank,
                                              const std::u16string& answer, std::int32_t reward) {
     const std::u16string upper = UpperCased(answer);
-    SetHintInteractable(false);
+    // The feedback cut short gives the hint button back; the new one takes it again at once.
     CheckValidationAnimatorIsRunning();
+    SetHintInteractable(false);
     const bool valid = feedback == ValidationFeedback::Valid;
     const auto alive = Platform::Ref<GameSceneController>(this);
     auto onComplete = [alive, valid, rank, upper] {

@@ -21,6 +21,7 @@
 #include "ui/panels/picture_panel.h"
 #include "ui/panels/progress_panel.h"
 #include "ui/popups/action_popup.h"
+#include "ui/popups/hint_joker_button.h"
 #include "ui/popups/message_popup.h"
 
 namespace {
@@ -114,6 +115,24 @@ TEST_F(LevelFlowTest, ALevelTypedOnTheKeyboardEndsWithTheProgressPanelAndLeadsTo
     WaitForLevel();
     EXPECT_EQ(Theme(), u"Name an animal people keep as a pet");
     EXPECT_EQ(Screen()->picturePanel->levelLabel->Text(), u"2");
+}
+
+TEST_F(LevelFlowTest, AGuessDuringTheFeedbackOfAnotherCutsItShortAndWritesTheEarlierAnswerAtOnce) {
+    Launch();
+    WaitForLevel();
+    TapGuess(u"UMBRELLA");
+    TapGuess(u"PUDDLE");
+    EXPECT_FALSE(Screen()->hintJokerButton->Interactable());
+    Advance(2);
+    EXPECT_TRUE(Screen()->hintJokerButton->Interactable());
+
+    TapGuess(u"READ");
+    Advance(0.5);
+    EXPECT_TRUE(Masked(Cell(2)));
+    TapGuess(u"SLEEP");
+    EXPECT_EQ(Cell(2), u"READ");
+    Advance(4);
+    EXPECT_EQ(Cell(3), u"SLEEP");
 }
 
 TEST_F(LevelFlowTest, ADeadServerShowsTheErrorPopupWhoseRetryLoadsTheLevel) {
