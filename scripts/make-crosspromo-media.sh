@@ -61,9 +61,9 @@ catalogue() {
 JSON
 }
 
-# The game asks with its language and the device's country, which may be empty.
-for locale in en-US en-GB en- fr-FR fr- de-DE de- es-ES es-MX es- it-IT it- nl-NL nl- pt-PT pt-BR pt- ru-RU ru- \
-              tr-TR tr-; do
+# The game asks with its language and the device's country, "IV" when the device gives none.
+for locale in en-US en-GB en-IV fr-FR fr-IV de-DE de-IV es-ES es-MX es-IV it-IT it-IV nl-NL nl-IV pt-PT pt-BR pt-IV \
+              ru-RU ru-IV tr-TR tr-IV; do
   catalogue > "$out/$bundle-$locale-linux.json"
 done
 ls -l "$out" "$out/media"
