@@ -13,6 +13,7 @@
 
 #include "crosspromo/service/service_fixture.h"
 #include "game/data/constants.h"
+#include "game/models/locale.h"
 #include "level_server.h"
 #include "level_store.h"
 
@@ -132,11 +133,13 @@ TEST_F(LevelServerCatalogueTest, AnUnreachableServerLeavesTheServiceInitialised)
     EXPECT_FALSE(service->RequestNative(Constants::Crosspromo_NativePlacement_EndGame, 2, 0.0f));
 }
 
+// A device that gives no country asks with the game locale's stand-in country.
 TEST_F(LevelServerCatalogueTest, EveryLanguageOfTheGameHasACatalogue) {
     const std::filesystem::path committed = std::filesystem::path(VANTLE_STATIC_FILES) / "crosspromo";
     for (const char* language : {"de", "en", "es", "fr", "it", "nl", "pt", "ru", "tr"}) {
-        const std::string name = std::string(BuildSettings::AppIdentifier) + "-" + language + "--" +
-                                 Crosspromo::PlatformFileName() + ".json";
+        const Vantle::Models::Locale deviceWithoutCountry(language);
+        const std::string name = std::string(BuildSettings::AppIdentifier) + "-" + language + "-" +
+                                 deviceWithoutCountry.countryCode() + "-" + Crosspromo::PlatformFileName() + ".json";
         EXPECT_TRUE(std::filesystem::exists(committed / name)) << name;
     }
 }
