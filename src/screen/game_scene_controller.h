@@ -24,7 +24,7 @@
 #include "screen/review_manager.h"
 #include "ui/panels/collections.h"
 #include "ui/panels/theme_style.h"
-#include "ui/keyboard/special_key_button_optimized.h"
+#include "ui/keyboard/function_key_button_optimized.h"
 
 namespace Platform::UI {
 class RectTransform;

@@ -1,6 +1,6 @@
 #include "platform/ui/layout.h"
 
-#include "platform/ui/aspect_ratio_fitter.h"
+#include "platform/ui/ratio_fitter.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_group.h"
 

@@ -4,7 +4,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_events.h"
 #include "ui/keyboard/key_button_base.h"
-#include "ui/keyboard/special_key_button_optimized.h"
+#include "ui/keyboard/function_key_button_optimized.h"
 
 namespace Vantle::UI {
 

@@ -22,7 +22,7 @@
 #include "platform/ui/rect_transform.h"
 #include "ui/keyboard/key_button_optimized.h"
 #include "ui/keyboard/space_key_button_optimized.h"
-#include "ui/keyboard/special_key_button_optimized.h"
+#include "ui/keyboard/function_key_button_optimized.h"
 
 namespace Vantle::UI {
 

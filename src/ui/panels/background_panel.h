@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/game_object.h"
-#include "platform/ui/aspect_ratio_fitter.h"
+#include "platform/ui/ratio_fitter.h"
 #include "platform/ui/image.h"
 
 namespace Vantle::UI {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/aspect_ratio_fitter.h"
+#include "platform/ui/ratio_fitter.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/layout_element.h"

@@ -1,4 +1,4 @@
-#include "ui/keyboard/special_key_button_optimized.h"
+#include "ui/keyboard/function_key_button_optimized.h"
 
 namespace Vantle::UI {
 
