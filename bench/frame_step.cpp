@@ -1,9 +1,9 @@
 // Cost of one frame of the engine core: idle objects, and a busy frame of sequences and tweens.
 #include <benchmark/benchmark.h>
 
-#include "platform/game_object.h"
-#include "platform/headless_host.h"
-#include "platform/tween.h"
+#include "platform/core/game_object.h"
+#include "platform/host/headless_host.h"
+#include "platform/sequences/tween.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // What one persistent write costs the main thread: a Set and a Save of one key, as every typed
 // storage write does.
-#include "platform/preferences.h"
+#include "platform/store/preferences.h"
 
 #include <benchmark/benchmark.h>
 

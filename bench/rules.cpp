@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "game/models/content_key.h"
-#include "game/models/level.h"
-#include "game/models/locale.h"
-#include "game/rules/answer_judge.h"
-#include "game/rules/toolkit.h"
+#include "rules/models/content_key.h"
+#include "rules/models/level.h"
+#include "rules/models/locale.h"
+#include "rules/answer_judge.h"
+#include "rules/toolkit.h"
 #include "platform/base/crypto.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/base/text.h"
-#include "platform/headless_host.h"
+#include "platform/host/headless_host.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/display.h"
 #include "platform/ui/image.h"

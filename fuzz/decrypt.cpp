@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/rules/argument_error.h"
-#include "game/rules/toolkit.h"
+#include "rules/argument_error.h"
+#include "rules/toolkit.h"
 #include "platform/base/crypto.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -6,12 +6,12 @@
 #include <span>
 #include <string_view>
 
-#include "game/models/content_key.h"
-#include "game/models/level.h"
-#include "game/models/level_error.h"
-#include "game/models/locale.h"
-#include "game/rules/answer_judge.h"
-#include "game/rules/toolkit.h"
+#include "rules/models/content_key.h"
+#include "rules/models/level.h"
+#include "rules/models/level_error.h"
+#include "rules/models/locale.h"
+#include "rules/answer_judge.h"
+#include "rules/toolkit.h"
 #include "platform/base/crypto.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds one flavour of the project: release (default), debug or sanitize.
 # Usage: scripts/build.sh [release|debug|sanitize] [extra cmake -D options...]
+# VANTLE_JOBS caps the parallel compile jobs (default: one per core), for machines shared by builds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 flavour=${1:-release}
@@ -16,4 +17,4 @@ esac
 
 build="$root/build/$flavour"
 cmake -S "$root" -B "$build" -G Ninja "${opts[@]}" "$@" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${VANTLE_JOBS:-$(nproc)}"

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git clang lld libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config git clang lld libclang-rt-14-dev python3
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libicu-dev libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libsqlite3-dev sqlite3
   libfmt-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev

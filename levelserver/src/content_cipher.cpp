@@ -1,6 +1,6 @@
 #include "content_cipher.h"
 
-#include "game/rules/toolkit.h"
+#include "rules/toolkit.h"
 #include "platform/base/crypto.h"
 
 #include <cstdint>

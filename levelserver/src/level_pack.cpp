@@ -1,6 +1,6 @@
 #include "level_pack.h"
 
-#include "game/rules/toolkit.h"
+#include "rules/toolkit.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 

@@ -1,6 +1,6 @@
 #include "level_record.h"
 
-#include "game/models/level_response.h"
+#include "rules/models/level_response.h"
 
 namespace LevelServer {
 namespace {

@@ -1,7 +1,7 @@
 // Locale codes as authors write them: "en", "en_US" or "en-US".
 #pragma once
 
-#include "game/models/locale.h"
+#include "rules/models/locale.h"
 
 #include <optional>
 #include <string_view>

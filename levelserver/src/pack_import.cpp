@@ -3,8 +3,8 @@
 #include "content_cipher.h"
 #include "level_record.h"
 
-#include "game/models/level_response.h"
-#include "game/rules/toolkit.h"
+#include "rules/models/level_response.h"
+#include "rules/toolkit.h"
 #include "platform/base/text.h"
 
 #include <algorithm>

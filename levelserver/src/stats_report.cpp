@@ -1,8 +1,8 @@
 #include "stats_report.h"
 
-#include "game/models/locale.h"
-#include "game/rules/answer_judge.h"
-#include "game/rules/toolkit.h"
+#include "rules/models/locale.h"
+#include "rules/answer_judge.h"
+#include "rules/toolkit.h"
 #include "platform/base/text.h"
 
 #include <nlohmann/json.hpp>

@@ -3,8 +3,8 @@
 #include "level_pack.h"
 #include "locale_code.h"
 
-#include "game/rules/answer_judge.h"
-#include "game/rules/toolkit.h"
+#include "rules/answer_judge.h"
+#include "rules/toolkit.h"
 #include "platform/base/text.h"
 
 #include <nlohmann/json.hpp>

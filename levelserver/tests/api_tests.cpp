@@ -1,7 +1,7 @@
 #include "server_fixture.h"
 
-#include "game/models/level.h"
-#include "game/models/level_response.h"
+#include "rules/models/level.h"
+#include "rules/models/level_response.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 

@@ -4,9 +4,9 @@
 #include "pack_import.h"
 
 #include "build_settings.h"
-#include "game/models/level.h"
-#include "game/models/level_response.h"
-#include "game/rules/toolkit.h"
+#include "rules/models/level.h"
+#include "rules/models/level_response.h"
+#include "rules/toolkit.h"
 #include "level_record.h"
 #include "platform/base/text.h"
 #include "support/temporary_folder.h"

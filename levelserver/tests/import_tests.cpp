@@ -3,8 +3,8 @@
 #include "server_fixture.h"
 
 #include "build_settings.h"
-#include "game/rules/toolkit.h"
-#include "game/models/level_response.h"
+#include "rules/toolkit.h"
+#include "rules/models/level_response.h"
 #include "level_record.h"
 #include "support/temporary_folder.h"
 

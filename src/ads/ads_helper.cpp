@@ -10,7 +10,7 @@
 #include "ads/mediation/mediation_ad_engine.h"
 #include "framework/storage/statistics_storage.h"
 #include "game/data/constants.h"
-#include "game/rules/toolkit.h"
+#include "rules/toolkit.h"
 #include "platform/base/log.h"
 #include "platform/sdk/analytics_sdk.h"
 #include "services/analytics/analytics.h"

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "platform/audio.h"
+#include "platform/media/audio.h"
 #include "platform/base/resources.h"
 #include "platform/base/text.h"
-#include "platform/particles.h"
-#include "platform/scene.h"
-#include "platform/transform_tweens.h"
-#include "platform/tween.h"
+#include "platform/media/particles.h"
+#include "platform/core/scene.h"
+#include "platform/core/transform_tweens.h"
+#include "platform/sequences/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -18,7 +18,7 @@
 #include "platform/ui/layout_element.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/pointer_events.h"
-#include "platform/video.h"
+#include "platform/media/video.h"
 
 namespace App {
 

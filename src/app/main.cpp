@@ -16,13 +16,13 @@
 #include "app/demo_scene.h"
 #include "app/game_program.h"
 #include "app/window_run.h"
-#include "platform/audio.h"
+#include "platform/media/audio.h"
 #include "platform/base/text.h"
 #include "platform/base/log.h"
-#include "platform/headless_host.h"
-#include "platform/render_window.h"
-#include "platform/scene.h"
-#include "platform/time.h"
+#include "platform/host/headless_host.h"
+#include "platform/host/desktop_window.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
 
 namespace {
 

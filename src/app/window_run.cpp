@@ -1,6 +1,6 @@
 #include "app/window_run.h"
 
-#include "platform/time.h"
+#include "platform/core/time.h"
 
 namespace App {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/render_window.h"
+#include "platform/host/desktop_window.h"
 
 namespace App {
 

@@ -21,7 +21,7 @@
 #include "crosspromo/media/crosspromo_media_loader.h"
 #include "crosspromo/storage/crosspromo_storage.h"
 #include "framework/util/callback_list.h"
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 
 namespace Tandrel::Crosspromo {
 

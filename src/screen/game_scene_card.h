@@ -3,7 +3,7 @@
 // levels, and the title styles the levels are drawn with.
 #pragma once
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "screen/game_scene_controller.h"
 
 namespace Vantle::Screens {

@@ -7,7 +7,7 @@
 #include "framework/localisation/localizer.h"
 #include "framework/util/safe_area_fitter.h"
 #include "platform/base/log.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "platform/ui/rect_transform.h"
 #include "screen/application.h"
 #include "services/analytics/analytics.h"

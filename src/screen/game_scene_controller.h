@@ -20,7 +20,7 @@
 #include "framework/util/callback_list.h"
 #include "game/engine/game_engine.h"
 #include "game/engine/validation_feedback.h"
-#include "game/models/locale.h"
+#include "rules/models/locale.h"
 #include "screen/review_manager.h"
 #include "ui/panels/collections.h"
 #include "ui/panels/theme_style.h"

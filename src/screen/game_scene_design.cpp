@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "ads/ads_helper.h"
-#include "crosspromo/ui/crosspromo_cell.h"
-#include "crosspromo/ui/crosspromo_video_interstitial.h"
-#include "crosspromo/ui/crosspromo_video_promotion.h"
+#include "ui/crosspromo/crosspromo_cell.h"
+#include "ui/crosspromo/crosspromo_video_interstitial.h"
+#include "ui/crosspromo/crosspromo_video_promotion.h"
 #include "framework/localisation/localizer.h"
 #include "framework/navigation/navigation.h"
 #include "game/engine/game_engine.h"
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "screen/game_scene_card.h"

@@ -4,7 +4,7 @@
 // collaborators are set from what is built.
 #pragma once
 
-#include "platform/scene.h"
+#include "platform/core/scene.h"
 
 namespace Vantle::Screens {
 

@@ -4,7 +4,7 @@
 
 #include "ads/ads_helper.h"
 #include "game/data/database.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "screen/game_scene_controller.h"
 #include "services/notifications/notifications.h"
 #include "services/remoteconfig/remote_config.h"

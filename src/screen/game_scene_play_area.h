@@ -3,7 +3,7 @@
 // keyboard, and the overlays that fly answers and coins across it all.
 #pragma once
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "screen/game_scene_controller.h"
 
 namespace Vantle::Screens {

@@ -1,9 +1,9 @@
 #include "screen/game_startup.h"
 
 #include "framework/util/timing.h"
-#include "game/rules/toolkit.h"
-#include "platform/http.h"
-#include "platform/scene.h"
+#include "rules/toolkit.h"
+#include "platform/net/http.h"
+#include "platform/core/scene.h"
 #include "screen/game_scene_design.h"
 #include "screen/start_scene_design.h"
 #include "server/backend_api.h"

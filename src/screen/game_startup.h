@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "screen/scene_names.h"
 
 namespace Vantle::Screens {

@@ -1,10 +1,10 @@
 // Small placement helpers for the screens built in code.
 #pragma once
 
-#include "platform/color.h"
-#include "platform/game_object.h"
+#include "platform/core/color.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/vector.h"
+#include "platform/core/vector.h"
 
 namespace Vantle::Screens::Layout {
 

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "platform/game_object.h"
-#include "platform/routine.h"
+#include "platform/core/game_object.h"
+#include "platform/sequences/routine.h"
 
 namespace Vantle::UI {
 class LoadingBar;

@@ -3,7 +3,7 @@
 #include "build_settings.h"
 #include "framework/localisation/localizer.h"
 #include "platform/base/text.h"
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

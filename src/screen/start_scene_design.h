@@ -2,7 +2,7 @@
 // text and the loading bar, with the start-up controller that fills it.
 #pragma once
 
-#include "platform/scene.h"
+#include "platform/core/scene.h"
 
 namespace Vantle::Screens {
 

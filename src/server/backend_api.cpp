@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "build_settings.h"
-#include "game/models/level_response.h"
+#include "rules/models/level_response.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "server/path_segment.h"

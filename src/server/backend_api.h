@@ -14,10 +14,10 @@
 
 #include "build_settings.h"
 #include "framework/util/singleton.h"
-#include "game/models/level.h"
-#include "game/models/locale.h"
-#include "platform/http.h"
-#include "platform/routine.h"
+#include "rules/models/level.h"
+#include "rules/models/locale.h"
+#include "platform/net/http.h"
+#include "platform/sequences/routine.h"
 
 namespace Vantle::Data {
 

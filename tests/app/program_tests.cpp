@@ -13,8 +13,8 @@
 
 #include "build_settings.h"
 #include "game/data/database.h"
-#include "game/models/level_progression_record.h"
-#include "platform/preferences.h"
+#include "rules/models/level_progression_record.h"
+#include "platform/store/preferences.h"
 #include "screen/local_level_server.h"
 #include "support/temporary_folder.h"
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "platform/base/log.h"
-#include "platform/headless_host.h"
-#include "platform/http.h"
-#include "platform/preferences.h"
+#include "platform/host/headless_host.h"
+#include "platform/net/http.h"
+#include "platform/store/preferences.h"
 #include "platform/sdk/native_bridge.h"
 #include "support/loopback_server.h"
 #include "support/network_frames.h"

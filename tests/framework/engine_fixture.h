@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "platform/headless_host.h"
-#include "platform/preferences.h"
+#include "platform/host/headless_host.h"
+#include "platform/store/preferences.h"
 
 namespace FrameworkTests {
 

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/headless_host.h"
+#include "platform/host/headless_host.h"
 #include "platform/sdk/ad_local_network.h"
 #include "platform/sdk/native_bridge.h"
 #include "platform/ui/display.h"

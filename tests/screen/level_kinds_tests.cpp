@@ -4,7 +4,7 @@
 
 #include "framework/storage/cookies_storage.h"
 #include "game/data/database.h"
-#include "platform/preferences.h"
+#include "platform/store/preferences.h"
 #include "screen/game_fixture.h"
 #include "ui/answers/input_textfield.h"
 #include "ui/keyboard/virtual_keyboard_optimized.h"

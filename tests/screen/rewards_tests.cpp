@@ -12,7 +12,7 @@
 #include "framework/storage/statistics_storage.h"
 #include "game/data/database.h"
 #include "game/data/player_wallet.h"
-#include "platform/preferences.h"
+#include "platform/store/preferences.h"
 #include "screen/game_fixture.h"
 #include "ui/answers/answer_cell.h"
 #include "ui/answers/answer_list.h"

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "build_settings.h"
-#include "game/models/encrypted_content.h"
-#include "game/models/level_response.h"
+#include "rules/models/encrypted_content.h"
+#include "rules/models/level_response.h"
 #include "platform/base/log.h"
-#include "platform/headless_host.h"
+#include "platform/host/headless_host.h"
 #include "support/network_frames.h"
 #include "support/loopback_server.h"
 

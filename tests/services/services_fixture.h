@@ -15,9 +15,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/log.h"
-#include "platform/headless_host.h"
-#include "platform/http.h"
-#include "platform/preferences.h"
+#include "platform/host/headless_host.h"
+#include "platform/net/http.h"
+#include "platform/store/preferences.h"
 #include "platform/sdk/event_log.h"
 #include "platform/sdk/local_analytics_sdk.h"
 #include "platform/sdk/local_attribution_sdk.h"

@@ -1,6 +1,6 @@
 #include "network_frames.h"
 
-#include "platform/http.h"
+#include "platform/net/http.h"
 
 namespace TestSupport {
 

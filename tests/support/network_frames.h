@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "platform/headless_host.h"
+#include "platform/host/headless_host.h"
 
 namespace TestSupport {
 

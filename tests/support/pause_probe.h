@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 
 namespace TestSupport {
 

@@ -6,7 +6,7 @@
 
 #include "build_settings.h"
 #include "crosspromo/api/crosspromo_responses.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace Tandrel::Crosspromo::Internal::API {
 

@@ -13,7 +13,7 @@
 
 #include "crosspromo/crosspromo_app.h"
 #include "crosspromo/crosspromo_placement.h"
-#include "platform/http.h"
+#include "platform/net/http.h"
 
 namespace Platform {
 class Component;

@@ -7,8 +7,8 @@
 #include "crosspromo/media/media_file_name.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
-#include "platform/engine.h"
-#include "platform/http.h"
+#include "platform/core/engine.h"
+#include "platform/net/http.h"
 
 namespace Tandrel::Crosspromo::Internal::Media {
 

@@ -13,7 +13,7 @@
 
 #include "crosspromo/crosspromo_app.h"
 #include "framework/util/callback_list.h"
-#include "platform/routine.h"
+#include "platform/sequences/routine.h"
 
 namespace Platform {
 class Component;

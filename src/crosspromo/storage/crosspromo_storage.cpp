@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include "crosspromo/storage/crosspromo_constants.h"
-#include "platform/preferences.h"
-#include "platform/utc_clock.h"
+#include "platform/store/preferences.h"
+#include "platform/core/utc_clock.h"
 
 namespace Tandrel::Crosspromo::Internal::Storage {
 

@@ -7,7 +7,7 @@
 #include "framework/localisation/localization_data.h"
 #include "framework/localisation/native_locale.h"
 #include "framework/storage/cookies_storage.h"
-#include "game/rules/toolkit.h"
+#include "rules/toolkit.h"
 #include "platform/base/log.h"
 #include "platform/base/resources.h"
 #include "platform/base/text.h"

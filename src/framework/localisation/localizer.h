@@ -11,8 +11,8 @@
 #include <unordered_map>
 
 #include "framework/util/callback_list.h"
-#include "game/models/latin_american_spanish.h"
-#include "game/models/locale.h"
+#include "rules/models/latin_american_spanish.h"
+#include "rules/models/locale.h"
 
 namespace Korvane::Core::Localization {
 

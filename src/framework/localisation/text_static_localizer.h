@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/util/callback_list.h"
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 
 namespace Korvane::Core::Localization {
 

@@ -16,8 +16,8 @@
 #include "framework/navigation/scene_controller.h"
 #include "framework/util/callback_list.h"
 #include "framework/util/singleton.h"
-#include "platform/routine.h"
-#include "platform/scene.h"
+#include "platform/sequences/routine.h"
+#include "platform/core/scene.h"
 
 namespace Korvane::Core::Controllers::Scenes {
 

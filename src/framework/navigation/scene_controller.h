@@ -9,7 +9,7 @@
 #include <string>
 
 #include "framework/navigation/navigation_data.h"
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 
 namespace Korvane::Core::Controllers::Scenes {
 

@@ -1,7 +1,7 @@
 #include "framework/storage/preferences_storage.h"
 
 #include "framework/util/conversion.h"
-#include "platform/preferences.h"
+#include "platform/store/preferences.h"
 
 namespace Korvane::Core::Storage {
 

@@ -1,7 +1,7 @@
 // The framework's events are the engine's callback lists.
 #pragma once
 
-#include "platform/callback_list.h"
+#include "platform/core/callback_list.h"
 
 namespace Korvane::Core::Events {
 

@@ -8,7 +8,7 @@
 #include <mutex>
 
 #include "framework/util/singleton.h"
-#include "platform/routine.h"
+#include "platform/sequences/routine.h"
 
 namespace Korvane::Core::Utilities {
 

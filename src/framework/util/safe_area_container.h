@@ -2,7 +2,7 @@
 // starts: through its offsets, so it covers exactly the safe area of an overlay canvas.
 #pragma once
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Korvane::Core::UI {

@@ -2,7 +2,7 @@
 // corners leave free, refitting in the frame after the safe area changes.
 #pragma once
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Ombrel::Tools {

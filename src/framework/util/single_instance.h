@@ -10,8 +10,8 @@
 #include <mutex>
 
 #include "framework/util/type_name.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 
 namespace Korvane::Core::Utilities {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/util/single_instance.h"
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 
 namespace Korvane::Core::Utilities {
 

@@ -1,6 +1,6 @@
 #include "framework/util/timing.h"
 
-#include "platform/utc_clock.h"
+#include "platform/core/utc_clock.h"
 
 namespace Korvane::Core::Utilities {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "build_settings.h"
-#include "game/models/content_key.h"
+#include "rules/models/content_key.h"
 
 namespace Vantle::Appendix {
 

@@ -4,7 +4,7 @@
 
 #include "game/data/saturating.h"
 #include "platform/base/log.h"
-#include "platform/preferences.h"
+#include "platform/store/preferences.h"
 
 namespace Vantle::Data {
 namespace {

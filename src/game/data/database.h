@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/models/level_progression_record.h"
+#include "rules/models/level_progression_record.h"
 
 namespace Vantle::Data {
 

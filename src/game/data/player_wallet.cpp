@@ -2,7 +2,7 @@
 
 #include "game/data/constants.h"
 #include "game/data/saturating.h"
-#include "platform/preferences.h"
+#include "platform/store/preferences.h"
 #include "services/analytics/analytics.h"
 
 namespace Vantle::Data {

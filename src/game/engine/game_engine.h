@@ -16,11 +16,11 @@
 
 #include "framework/util/callback_list.h"
 #include "game/engine/level_progression.h"
-#include "game/models/game_result.h"
-#include "game/models/level.h"
-#include "game/models/locale.h"
-#include "platform/game_object.h"
-#include "platform/routine.h"
+#include "rules/models/game_result.h"
+#include "rules/models/level.h"
+#include "rules/models/locale.h"
+#include "platform/core/game_object.h"
+#include "platform/sequences/routine.h"
 
 namespace Vantle::Controllers {
 

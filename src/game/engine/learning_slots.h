@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/models/level.h"
+#include "rules/models/level.h"
 
 namespace Vantle::Models {
 

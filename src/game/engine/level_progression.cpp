@@ -5,9 +5,9 @@
 #include "game/data/database.h"
 #include "game/data/player_wallet.h"
 #include "game/engine/learning_slots.h"
-#include "game/rules/toolkit.h"
+#include "rules/toolkit.h"
 #include "platform/base/log.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "services/remoteconfig/remote_config.h"
 #include "services/remoteconfig/remote_config_keys.h"
 

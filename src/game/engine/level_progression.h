@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/models/level.h"
-#include "game/models/level_progression_record.h"
+#include "rules/models/level.h"
+#include "rules/models/level_progression_record.h"
 
 namespace Vantle::Models {
 

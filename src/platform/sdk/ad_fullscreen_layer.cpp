@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/base/text.h"
-#include "platform/time.h"
+#include "platform/core/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 
 namespace Platform::UI {
 class Label;

@@ -7,8 +7,8 @@
 
 #include "platform/base/log.h"
 #include "platform/base/text.h"
-#include "platform/engine.h"
-#include "platform/routine_scheduler.h"
+#include "platform/core/engine.h"
+#include "platform/sequences/routine_scheduler.h"
 #include "platform/sdk/sdk_slot.h"
 
 namespace Platform::Sdk {

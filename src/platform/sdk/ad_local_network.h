@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/sdk/ad_fullscreen_layer.h"
 #include "platform/sdk/ad_mediation_sdk.h"
 #include "platform/sdk/completion.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/callback_list.h"
+#include "platform/core/callback_list.h"
 
 namespace Platform::Sdk {
 

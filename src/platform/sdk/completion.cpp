@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/engine.h"
-#include "platform/routine_scheduler.h"
+#include "platform/core/engine.h"
+#include "platform/sequences/routine_scheduler.h"
 
 namespace Platform::Sdk {
 

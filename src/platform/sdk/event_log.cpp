@@ -7,7 +7,7 @@
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/sdk/sdk_slot.h"
-#include "platform/utc_clock.h"
+#include "platform/core/utc_clock.h"
 
 namespace Platform::Sdk {
 

@@ -6,9 +6,9 @@
 
 #include "build_settings.h"
 #include "platform/base/log.h"
-#include "platform/http.h"
+#include "platform/net/http.h"
 #include "platform/sdk/sdk_slot.h"
-#include "platform/utc_clock.h"
+#include "platform/core/utc_clock.h"
 
 namespace Platform::Sdk {
 

@@ -2,7 +2,7 @@
 // flag, and every opacity group above it). Its target graphic shows pressed and disabled states.
 #pragma once
 
-#include "platform/callback_list.h"
+#include "platform/core/callback_list.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer_events.h"
 

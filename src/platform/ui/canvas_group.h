@@ -3,7 +3,7 @@
 // pointer pass through everything below it.
 #pragma once
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 
 namespace Platform::UI {
 

@@ -9,9 +9,9 @@
 #include <variant>
 #include <vector>
 
-#include "platform/color.h"
-#include "platform/engine.h"
-#include "platform/render.h"
+#include "platform/core/color.h"
+#include "platform/core/engine.h"
+#include "platform/render/render.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/pointer_events.h"
 
 namespace Platform::UI {

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "platform/color.h"
-#include "platform/render.h"
+#include "platform/core/color.h"
+#include "platform/render/render.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Platform::UI {

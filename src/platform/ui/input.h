@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/callback_list.h"
+#include "platform/core/callback_list.h"
 
 namespace Platform::UI::Input {
 

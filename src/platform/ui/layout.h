@@ -2,7 +2,7 @@
 // positions kept when parents resize, aspect-ratio fitters, then layout groups, parents first.
 #pragma once
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 
 namespace Platform::UI {
 

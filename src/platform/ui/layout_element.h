@@ -2,7 +2,7 @@
 // leaves that size to the object's content.
 #pragma once
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 
 namespace Platform::UI {
 

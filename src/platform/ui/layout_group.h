@@ -3,7 +3,7 @@
 // sizes from the children's minimum, preferred and flexible sizes.
 #pragma once
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Platform::UI {

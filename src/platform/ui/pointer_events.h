@@ -5,8 +5,8 @@
 // leaves objects only while pressed, and leaves everything when lifted.
 #pragma once
 
-#include "platform/game_object.h"
-#include "platform/vector.h"
+#include "platform/core/game_object.h"
+#include "platform/core/vector.h"
 
 namespace Platform::UI {
 

@@ -2,7 +2,7 @@
 // covers its parent.
 #pragma once
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 
 namespace Platform::UI {
 

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "platform/game_object.h"
-#include "platform/vector.h"
+#include "platform/core/game_object.h"
+#include "platform/core/vector.h"
 
 namespace Platform::UI {
 

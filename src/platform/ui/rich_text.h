@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render_picture.h"
+#include "platform/render/render_picture.h"
 
 namespace Platform::UI {
 

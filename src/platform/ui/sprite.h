@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/render_picture.h"
-#include "platform/vector.h"
+#include "platform/render/render_picture.h"
+#include "platform/core/vector.h"
 
 namespace Platform::UI {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render_picture.h"
+#include "platform/render/render_picture.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/sprite.h"
 

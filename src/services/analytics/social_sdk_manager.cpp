@@ -1,7 +1,7 @@
 #include "services/analytics/social_sdk_manager.h"
 
 #include "platform/base/log.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "platform/sdk/social_sdk.h"
 #include "services/consent/privacy.h"
 

@@ -6,13 +6,13 @@
 #include <functional>
 #include <string>
 
-#include "platform/game_object.h"
-#include "platform/particles.h"
+#include "platform/core/game_object.h"
+#include "platform/media/particles.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_element.h"
 #include "platform/ui/layout_group.h"
-#include "platform/vector.h"
+#include "platform/core/vector.h"
 
 namespace Vantle::UI {
 

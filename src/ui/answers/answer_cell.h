@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/color.h"
-#include "platform/game_object.h"
+#include "platform/core/color.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/label.h"
-#include "platform/vector.h"
+#include "platform/core/vector.h"
 
 namespace Vantle::UI {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/vector.h"
+#include "platform/core/vector.h"
 #include "ui/answers/answer_cell.h"
 
 namespace Vantle::UI {

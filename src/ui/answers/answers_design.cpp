@@ -1,7 +1,7 @@
 #include "ui/answers/answers_design.h"
 
 #include "framework/localisation/localizer.h"
-#include "platform/particles.h"
+#include "platform/media/particles.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"

@@ -2,7 +2,7 @@
 // in code where an editor would.
 #pragma once
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "ui/answers/answer_animator.h"
 #include "ui/answers/answer_list.h"

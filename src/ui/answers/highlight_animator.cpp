@@ -1,7 +1,7 @@
 #include "ui/answers/highlight_animator.h"
 
-#include "platform/transform_tweens.h"
-#include "platform/tween.h"
+#include "platform/core/transform_tweens.h"
+#include "platform/sequences/tween.h"
 #include "ui/answers/overlay_placement.h"
 
 namespace Vantle::UI {

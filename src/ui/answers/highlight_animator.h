@@ -5,12 +5,12 @@
 #include <functional>
 #include <string>
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/vector.h"
+#include "platform/core/vector.h"
 
 namespace Vantle::UI {
 

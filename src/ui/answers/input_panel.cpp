@@ -1,6 +1,6 @@
 #include "ui/answers/input_panel.h"
 
-#include "platform/tween.h"
+#include "platform/sequences/tween.h"
 
 namespace Vantle::UI {
 

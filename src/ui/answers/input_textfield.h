@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "platform/callback_list.h"
-#include "platform/game_object.h"
+#include "platform/core/callback_list.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/input.h"
-#include "platform/vector.h"
+#include "platform/core/vector.h"
 #include "ui/answers/text_input_field.h"
 
 namespace Vantle::UI {

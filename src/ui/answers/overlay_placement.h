@@ -2,10 +2,10 @@
 // so that its label, not its shape with the margins around the label, is centred on a point.
 #pragma once
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/layout_group.h"
-#include "platform/vector.h"
+#include "platform/core/vector.h"
 
 namespace Vantle::UI {
 

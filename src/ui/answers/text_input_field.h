@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 

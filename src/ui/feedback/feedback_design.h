@@ -3,7 +3,7 @@
 // of a completed level, joined to the widgets they animate.
 #pragma once
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/feedback/validation_animator.h"
 

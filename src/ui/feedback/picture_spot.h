@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/ui/rect_transform.h"
-#include "platform/vector.h"
+#include "platform/core/vector.h"
 
 namespace Vantle::UI {
 

@@ -1,8 +1,8 @@
 #include "ui/feedback/title_animator.h"
 
 #include "framework/localisation/localizer.h"
-#include "platform/random.h"
-#include "platform/transform_tweens.h"
+#include "platform/core/random.h"
+#include "platform/core/transform_tweens.h"
 #include "ui/panels/group_tweens.h"
 #include "ui/feedback/picture_spot.h"
 #include "ui/panels/completion.h"

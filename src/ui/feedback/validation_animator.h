@@ -10,8 +10,8 @@
 #include <string>
 
 #include "game/engine/validation_feedback.h"
-#include "platform/game_object.h"
-#include "platform/particles.h"
+#include "platform/core/game_object.h"
+#include "platform/media/particles.h"
 #include "ui/answers/answer_animator.h"
 #include "ui/answers/answer_list.h"
 #include "ui/answers/highlight_animator.h"

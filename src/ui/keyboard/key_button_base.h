@@ -2,7 +2,7 @@
 // group so that a disabled key is also drawn dimmed.
 #pragma once
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/canvas_group.h"
 
 namespace Vantle::UI {

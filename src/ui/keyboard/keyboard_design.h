@@ -3,7 +3,7 @@
 // on the left and the repeatable backspace key on the right. Setup places the keys afterwards.
 #pragma once
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/keyboard/virtual_keyboard_optimized.h"
 

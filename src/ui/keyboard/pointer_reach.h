@@ -3,7 +3,7 @@
 // keyboard stops them as it stops the finger.
 #pragma once
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 
 namespace Vantle::UI {
 

@@ -13,9 +13,9 @@
 #include <set>
 #include <string_view>
 
-#include "game/models/locale.h"
-#include "platform/callback_list.h"
-#include "platform/routine.h"
+#include "rules/models/locale.h"
+#include "platform/core/callback_list.h"
+#include "platform/sequences/routine.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/input.h"
 #include "platform/ui/pointer_events.h"

@@ -2,7 +2,7 @@
 // position). The tween's target is the object, so cancelling the object's tweens stops it.
 #pragma once
 
-#include "platform/tween.h"
+#include "platform/sequences/tween.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Vantle::UI {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/ratio_fitter.h"
 #include "platform/ui/image.h"
 

@@ -1,9 +1,9 @@
 // Makes an object pulse: its scale grows by a factor and back, without end.
 #pragma once
 
-#include "platform/game_object.h"
-#include "platform/tween.h"
-#include "platform/vector.h"
+#include "platform/core/game_object.h"
+#include "platform/sequences/tween.h"
+#include "platform/core/vector.h"
 
 namespace Vantle::UI {
 

@@ -1,7 +1,7 @@
 #include "ui/panels/card_panel.h"
 
-#include "platform/transform_tweens.h"
-#include "platform/tween.h"
+#include "platform/core/transform_tweens.h"
+#include "platform/sequences/tween.h"
 #include "ui/panels/card_place.h"
 #include "ui/panels/completion.h"
 #include "ui/panels/group_tweens.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/base/resources.h"
-#include "platform/render_picture.h"
+#include "platform/render/render_picture.h"
 
 namespace Vantle::UI {
 

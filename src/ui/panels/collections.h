@@ -1,7 +1,7 @@
 // The designed backgrounds and music clips, chosen by blocks of ten levels.
 #pragma once
 
-#include "platform/audio.h"
+#include "platform/media/audio.h"
 #include "platform/ui/sprite.h"
 #include "ui/panels/block_collection.h"
 

@@ -4,7 +4,7 @@
 #include "crosspromo/crosspromo_helper.h"
 #include "framework/localisation/localizer.h"
 #include "game/data/constants.h"
-#include "platform/transform_tweens.h"
+#include "platform/core/transform_tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "ui/popups/popup_design.h"

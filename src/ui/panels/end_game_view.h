@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "crosspromo/crosspromo_app.h"
-#include "platform/callback_list.h"
-#include "platform/game_object.h"
+#include "platform/core/callback_list.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/popups/privacy_popup.h"

@@ -1,6 +1,6 @@
 #include "ui/panels/group_tweens.h"
 
-#include "platform/transform_tweens.h"
+#include "platform/core/transform_tweens.h"
 
 namespace Vantle::UI::GroupTweens {
 

@@ -1,8 +1,8 @@
 // Tweens the panels and feedback overlays share: opacity of a group, uniform scale of an object.
 #pragma once
 
-#include "platform/game_object.h"
-#include "platform/tween.h"
+#include "platform/core/game_object.h"
+#include "platform/sequences/tween.h"
 #include "platform/ui/canvas_group.h"
 
 namespace Vantle::UI::GroupTweens {

@@ -1,8 +1,8 @@
 // The like/dislike question about the level just played; one vote per display.
 #pragma once
 
-#include "platform/callback_list.h"
-#include "platform/game_object.h"
+#include "platform/core/callback_list.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"

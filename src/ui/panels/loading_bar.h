@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "platform/game_object.h"
-#include "platform/tween.h"
+#include "platform/core/game_object.h"
+#include "platform/sequences/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/engine.h"
-#include "platform/time.h"
-#include "platform/transform_tweens.h"
-#include "platform/tween.h"
+#include "platform/core/engine.h"
+#include "platform/core/time.h"
+#include "platform/core/transform_tweens.h"
+#include "platform/sequences/tween.h"
 #include "ui/panels/card_place.h"
 #include "ui/panels/completion.h"
 #include "ui/panels/group_tweens.h"

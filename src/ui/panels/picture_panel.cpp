@@ -1,7 +1,7 @@
 #include "ui/panels/picture_panel.h"
 
 #include "platform/base/text.h"
-#include "platform/routine.h"
+#include "platform/sequences/routine.h"
 
 namespace Vantle::UI {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/base/text.h"
-#include "platform/tween.h"
+#include "platform/sequences/tween.h"
 #include "ui/panels/completion.h"
 
 namespace Vantle::UI {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/tween.h"
+#include "platform/sequences/tween.h"
 #include "ui/panels/anchored_move.h"
 #include "ui/panels/group_tweens.h"
 #include "ui/popups/popup_text.h"

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "platform/callback_list.h"
-#include "platform/game_object.h"
+#include "platform/core/callback_list.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"

@@ -3,7 +3,7 @@
 // chest, the like/dislike question and the next-level button.
 #pragma once
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "ui/panels/progress_panel.h"
 
 namespace Vantle::UI::ProgressPanelDesign {

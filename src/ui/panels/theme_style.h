@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/color.h"
+#include "platform/core/color.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/sprite.h"
 

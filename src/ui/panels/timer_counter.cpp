@@ -8,7 +8,7 @@
 #include "framework/localisation/localizer.h"
 #include "framework/util/timing.h"
 #include "platform/base/text.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace Vantle::UI {
 

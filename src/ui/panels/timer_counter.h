@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/callback_list.h"
-#include "platform/game_object.h"
+#include "platform/core/callback_list.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/label.h"
 
 namespace Vantle::UI {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/tween.h"
+#include "platform/sequences/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "ui/sound/button_feedback.h"
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 
 namespace Vantle::UI {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "platform/random.h"
-#include "platform/transform_tweens.h"
-#include "platform/tween.h"
+#include "platform/core/random.h"
+#include "platform/core/transform_tweens.h"
+#include "platform/sequences/tween.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "ui/popups/popup_design.h"

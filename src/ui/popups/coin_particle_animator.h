@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "platform/particles.h"
+#include "platform/media/particles.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/vector.h"
+#include "platform/core/vector.h"
 
 namespace Vantle::UI {
 

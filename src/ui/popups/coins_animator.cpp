@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/transform_tweens.h"
-#include "platform/tween.h"
+#include "platform/core/transform_tweens.h"
+#include "platform/sequences/tween.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/sound/haptics.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/vector.h"
+#include "platform/core/vector.h"
 #include "ui/popups/coin_particle_animator.h"
 #include "ui/popups/currency_counter.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/vector.h"
+#include "platform/core/vector.h"
 
 namespace Vantle::UI {
 

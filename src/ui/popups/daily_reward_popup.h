@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/tween.h"
+#include "platform/sequences/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "crosspromo/crosspromo_app.h"
-#include "platform/tween.h"
+#include "platform/sequences/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

@@ -5,7 +5,7 @@
 #include "game/data/currency.h"
 #include "game/data/player_wallet.h"
 #include "platform/base/text.h"
-#include "platform/transform_tweens.h"
+#include "platform/core/transform_tweens.h"
 #include "platform/ui/canvas.h"
 #include "ui/popups/popup_design.h"
 

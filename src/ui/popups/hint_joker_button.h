@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "platform/tween.h"
+#include "platform/sequences/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
-#include "platform/vector.h"
+#include "platform/core/vector.h"
 #include "ui/popups/shine_effect.h"
 
 namespace Vantle::UI {

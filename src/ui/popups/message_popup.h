@@ -7,7 +7,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
-#include "platform/vector.h"
+#include "platform/core/vector.h"
 #include "ui/popups/action_popup.h"
 
 namespace Vantle::UI::MessagePopup {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/base/resources.h"
-#include "platform/transform_tweens.h"
+#include "platform/core/transform_tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "platform/color.h"
-#include "platform/game_object.h"
-#include "platform/tween.h"
+#include "platform/core/color.h"
+#include "platform/core/game_object.h"
+#include "platform/sequences/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/vector.h"
+#include "platform/core/vector.h"
 
 namespace Vantle::UI::PopupDesign {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/transform_tweens.h"
-#include "platform/tween.h"
+#include "platform/core/transform_tweens.h"
+#include "platform/sequences/tween.h"
 #include "platform/ui/canvas.h"
 #include "ui/popups/message_popup.h"
 #include "ui/popups/popup_design.h"

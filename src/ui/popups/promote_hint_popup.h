@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/ui/canvas_group.h"
-#include "platform/vector.h"
+#include "platform/core/vector.h"
 #include "ui/popups/action_popup.h"
 
 namespace Vantle::UI {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/render_picture.h"
+#include "platform/render/render_picture.h"
 
 namespace Vantle::UI {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/game_object.h"
-#include "platform/routine.h"
+#include "platform/core/game_object.h"
+#include "platform/sequences/routine.h"
 #include "platform/ui/image.h"
 
 namespace Vantle::UI {

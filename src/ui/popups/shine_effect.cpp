@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/tween.h"
+#include "platform/sequences/tween.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "framework/util/singleton.h"
-#include "platform/audio.h"
+#include "platform/media/audio.h"
 #include "ui/sound/sound_fx.h"
 
 namespace Vantle::Appendix {

@@ -10,7 +10,7 @@
 #include "ads/ads_helper.h"
 #include "framework/storage/statistics_storage.h"
 #include "game/data/constants.h"
-#include "game/rules/toolkit.h"
+#include "rules/toolkit.h"
 #include "pacing_environment.h"
 #include "platform/base/log.h"
 #include "services/analytics/analytics.h"

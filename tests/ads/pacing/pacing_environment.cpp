@@ -2,8 +2,8 @@
 
 #include "ads/ads_helper.h"
 #include "framework/util/timing.h"
-#include "game/rules/toolkit.h"
-#include "platform/preferences.h"
+#include "rules/toolkit.h"
+#include "platform/store/preferences.h"
 #include "services/consent/privacy.h"
 #include "services/remoteconfig/defaults_remote_config.h"
 #include "services/remoteconfig/remote_config.h"

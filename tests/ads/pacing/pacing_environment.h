@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ads/fake_ad_sdk.h"
-#include "platform/headless_host.h"
+#include "platform/host/headless_host.h"
 #include "platform/sdk/analytics_sdk.h"
 #include "platform/sdk/attribution_sdk.h"
 

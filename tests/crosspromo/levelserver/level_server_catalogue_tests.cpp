@@ -13,7 +13,7 @@
 
 #include "crosspromo/service/service_fixture.h"
 #include "game/data/constants.h"
-#include "game/models/locale.h"
+#include "rules/models/locale.h"
 #include "level_server.h"
 #include "level_store.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_host.h"
-#include "platform/preferences.h"
+#include "platform/host/headless_host.h"
+#include "platform/store/preferences.h"
 #include "support/temporary_folder.h"
 
 namespace {

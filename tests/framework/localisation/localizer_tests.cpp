@@ -8,7 +8,7 @@
 #include "framework/engine_fixture.h"
 #include "framework/localisation/device_locale.h"
 #include "framework/storage/cookies_storage.h"
-#include "game/rules/toolkit.h"
+#include "rules/toolkit.h"
 #include "platform/base/log.h"
 #include "platform/base/resources.h"
 #include "support/temporary_folder.h"

@@ -6,7 +6,7 @@
 
 #include "framework/engine_fixture.h"
 #include "platform/base/log.h"
-#include "platform/scene.h"
+#include "platform/core/scene.h"
 #include "platform/ui/input.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/log.h"
-#include "platform/preferences.h"
+#include "platform/store/preferences.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "platform/utc_clock.h"
+#include "platform/core/utc_clock.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "framework/engine_fixture.h"
 #include "framework/storage/cookies_storage.h"
-#include "platform/scene.h"
+#include "platform/core/scene.h"
 
 namespace SingletonTests {
 

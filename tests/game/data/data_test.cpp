@@ -7,7 +7,7 @@
 
 #include "game/engine/engine_fixture.h"
 #include "platform/base/log.h"
-#include "platform/preferences.h"
+#include "platform/store/preferences.h"
 #include "support/temporary_folder.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "game/engine/game_engine.h"
-#include "game/models/encrypted_content.h"
-#include "game/models/level_response.h"
-#include "platform/http.h"
-#include "platform/preferences.h"
-#include "platform/random.h"
+#include "rules/models/encrypted_content.h"
+#include "rules/models/level_response.h"
+#include "platform/net/http.h"
+#include "platform/store/preferences.h"
+#include "platform/core/random.h"
 #include "platform/sdk/local_analytics_sdk.h"
 #include "platform/sdk/local_attribution_sdk.h"
 #include "server/backend_api.h"

@@ -8,9 +8,9 @@
 #include "game/data/player_wallet.h"
 #include "game/engine/engine_fixture.h"
 #include "platform/base/log.h"
-#include "platform/headless_host.h"
-#include "platform/preferences.h"
-#include "platform/random.h"
+#include "platform/host/headless_host.h"
+#include "platform/store/preferences.h"
+#include "platform/core/random.h"
 #include "services/remoteconfig/defaults_remote_config.h"
 #include "services/remoteconfig/remote_config.h"
 

@@ -3,12 +3,12 @@
 #include <limits>
 
 #include "platform/base/log.h"
-#include "platform/game_object.h"
-#include "platform/headless_host.h"
-#include "platform/time.h"
-#include "platform/tween.h"
-#include "platform/utc_clock.h"
-#include "probe.h"
+#include "platform/core/game_object.h"
+#include "platform/host/headless_host.h"
+#include "platform/core/time.h"
+#include "platform/sequences/tween.h"
+#include "platform/core/utc_clock.h"
+#include "support/probe.h"
 
 namespace {
 

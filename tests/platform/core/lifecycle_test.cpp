@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "platform/base/log.h"
-#include "platform/headless_host.h"
-#include "probe.h"
+#include "platform/host/headless_host.h"
+#include "support/probe.h"
 
 namespace {
 

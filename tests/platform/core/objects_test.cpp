@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/log.h"
-#include "platform/headless_host.h"
-#include "probe.h"
+#include "platform/host/headless_host.h"
+#include "support/probe.h"
 
 namespace {
 

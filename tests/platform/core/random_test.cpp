@@ -3,7 +3,7 @@
 #include <array>
 #include <limits>
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace {
 

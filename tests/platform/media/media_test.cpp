@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "platform/audio.h"
-#include "platform/headless_host.h"
-#include "platform/video.h"
+#include "platform/media/audio.h"
+#include "platform/host/headless_host.h"
+#include "platform/media/video.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
-#include "platform/utc_clock.h"
+#include "platform/core/utc_clock.h"
 #include "support/temporary_folder.h"
 
 namespace {

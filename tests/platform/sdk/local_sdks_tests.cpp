@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/base/files.h"
-#include "platform/headless_host.h"
-#include "platform/http.h"
+#include "platform/host/headless_host.h"
+#include "platform/net/http.h"
 #include "platform/sdk/completion.h"
 #include "platform/sdk/event_log.h"
 #include "platform/sdk/local_analytics_sdk.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
-#include "platform/headless_host.h"
+#include "platform/host/headless_host.h"
 #include "support/pause_probe.h"
 #include "platform/sdk/ad_local_network.h"
 #include "platform/ui/canvas.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless_host.h"
+#include "platform/host/headless_host.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/screen.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "services/services_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/storage/cookies_storage.h"
-#include "platform/utc_clock.h"
+#include "platform/core/utc_clock.h"
 #include "services/services_fixture.h"
 
 namespace {

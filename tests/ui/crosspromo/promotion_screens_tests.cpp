@@ -6,12 +6,12 @@
 
 #include "ads/ads_helper.h"
 #include "crosspromo/crosspromo_helper.h"
-#include "crosspromo/ui/crosspromo_cell.h"
-#include "crosspromo/ui/crosspromo_multi_slot_native_popup.h"
-#include "crosspromo/ui/crosspromo_native_popup.h"
-#include "crosspromo/ui/crosspromo_video_interstitial.h"
-#include "crosspromo/ui/crosspromo_video_promotion.h"
-#include "platform/utc_clock.h"
+#include "ui/crosspromo/crosspromo_cell.h"
+#include "ui/crosspromo/crosspromo_multi_slot_native_popup.h"
+#include "ui/crosspromo/crosspromo_native_popup.h"
+#include "ui/crosspromo/crosspromo_video_interstitial.h"
+#include "ui/crosspromo/crosspromo_video_promotion.h"
+#include "platform/core/utc_clock.h"
 #include "promotion_fixture.h"
 
 namespace {

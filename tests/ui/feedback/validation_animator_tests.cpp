@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "framework/localisation/localizer.h"
-#include "platform/audio.h"
-#include "platform/headless_host.h"
-#include "platform/preferences.h"
+#include "platform/media/audio.h"
+#include "platform/host/headless_host.h"
+#include "platform/store/preferences.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/answers/answers_design.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "framework/localisation/localizer.h"
-#include "platform/headless_host.h"
-#include "platform/preferences.h"
+#include "platform/host/headless_host.h"
+#include "platform/store/preferences.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/display.h"
 #include "platform/ui/rect_transform.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "framework/localisation/localizer.h"
-#include "platform/audio.h"
-#include "platform/headless_host.h"
-#include "platform/preferences.h"
+#include "platform/media/audio.h"
+#include "platform/host/headless_host.h"
+#include "platform/store/preferences.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/sound/haptics.h"

@@ -8,7 +8,7 @@
 
 #include "panels_fixture.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/utc_clock.h"
+#include "platform/core/utc_clock.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "ui/panels/background_panel.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "popup_fixture.h"
 #include "ui/popups/currency_counter.h"
 

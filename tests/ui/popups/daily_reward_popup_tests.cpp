@@ -11,7 +11,7 @@
 #include "framework/util/binary_date_time.h"
 #include "game/data/currency.h"
 #include "game/data/player_wallet.h"
-#include "platform/utc_clock.h"
+#include "platform/core/utc_clock.h"
 #include "popup_fixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/audio.h"
-#include "platform/headless_host.h"
-#include "platform/preferences.h"
+#include "platform/media/audio.h"
+#include "platform/host/headless_host.h"
+#include "platform/store/preferences.h"
 #include "ui/sound/haptics.h"
 
 namespace SoundTests {
