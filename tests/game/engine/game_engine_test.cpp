@@ -75,6 +75,24 @@ TEST_F(GameEngineTest, GuessesAreJudgedByExactMatchOneTypoInLongAnswersAndPlural
     EXPECT_EQ(engine->BadAnswersCount(), 8 - 3);
 }
 
+TEST_F(GameEngineTest, AGuessOnlyAnAlternativeAcceptsFindsThatAnswerWithItsCoins) {
+    LevelSpec spec = FruitLevel();
+    spec.alternatives = R"([["groseilles"],["framboisier"],[],[],["la pomme","pommier"],[],["kiwis"]])";
+    ServeLevel(0, spec);
+    Load(French());
+    Take();
+    Guess(u"La Pomme");
+    Guess(u"pommiers");  // the alternative's plural: the same answer again
+    Guess(u"framboisiez");  // no typo is forgiven on an alternative
+    EXPECT_EQ(Take(), (Journal{"analytics right_answer inflight=0", "good 5 POMME +10 inflight=0", "duplicated 5 POMME",
+                               "analytics wrong_answer inflight=0", "wrong -1 framboisiez"}));
+    EXPECT_EQ(PlayerWallet::GetAmount(Currency::Coin), 60 + 10);
+    EXPECT_EQ(engine->Progression().IndexAnswersFound(), (std::vector<std::int32_t>{4}));
+    // The guesses are kept as typed, to be posted, and in normal form.
+    EXPECT_EQ(engine->Progression().BrutUserAnswers(), (std::vector<std::u16string>{u"La Pomme", u"pommiers", u"framboisiez"}));
+    EXPECT_EQ(engine->Progression().UserAnswers(), (std::vector<std::u16string>{u"lapomme", u"pommiers", u"framboisiez"}));
+}
+
 TEST_F(GameEngineTest, RepeatingAWrongGuessIsWrongAgainAndCountsOnce) {
     ServeLevel(0, FruitLevel());
     Load(French());
@@ -300,6 +318,27 @@ TEST_F(GameEngineTest, PredictionsOfferTheLettersOfHiddenAnswersInBothForms) {
     ServeLevel(1, FruitLevel());
     Load(French());
     EXPECT_EQ(engine->GetCharacterPredictions(), std::nullopt);
+}
+
+// A predictive keyboard must let the player type every accepted form of an answer still hidden.
+TEST_F(GameEngineTest, PredictionsAndTheSpaceKeyServeTheAlternativesOfHiddenAnswers) {
+    LevelSpec spec = OneAnswerLeft();
+    spec.mode = "predictive";
+    spec.content = "OR,POIRE,BANANE,CERISE,FRAISE,ABRICOT,MANGUE";
+    spec.alternatives = R"([["l'or"],["la poire"],[],[],[],[],[]])";
+    ServeLevel(0, spec);
+    Load(French());
+    EXPECT_EQ(engine->GetCharacterPredictions(), (std::set<char16_t>{u'O', u'R', u'L', u'\''}));
+    EXPECT_FALSE(engine->HaveSpaceInRemainingAnswer());
+
+    spec.alternatives = R"([["or pur"],[],[],[],[],[],[]])";
+    ServeLevel(1, spec);
+    Vantle::Data::Database::SetLastLevel(1);
+    Load(French());
+    EXPECT_EQ(engine->GetCharacterPredictions(), (std::set<char16_t>{u'O', u'R', u'P', u'U', u' '}));
+    EXPECT_TRUE(engine->HaveSpaceInRemainingAnswer());
+    Guess(u"OR");
+    EXPECT_FALSE(engine->HaveSpaceInRemainingAnswer());
 }
 
 TEST_F(GameEngineTest, SpacesAreLookedForInTheAnswersStillHidden) {
