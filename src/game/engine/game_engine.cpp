@@ -221,8 +221,9 @@ Platform::Routine GameEngine::CompleteLevel(Level level, std::int32_t total, std
     OnLevelCompleted.Invoke(level, result);
 }
 
-// The alternatives of a hidden answer are ways to name it, so their letters and spaces are offered
-// too: a predictive keyboard must never block a guess the level accepts.
+// The alternatives of a hidden answer are ways to name it, so their letters are offered too: a
+// predictive keyboard must never block a guess the level accepts. (Spaces need no key: they never
+// reach a normal form.)
 std::optional<std::set<char16_t>> GameEngine::GetCharacterPredictions() const {
     const Level& level = LevelInPlay("GetCharacterPredictions");
     if (level.State() != Level::Type::Predictive) return std::nullopt;
@@ -245,12 +246,11 @@ std::optional<std::set<char16_t>> GameEngine::GetCharacterPredictions() const {
 bool GameEngine::HaveSpaceInRemainingAnswer() const {
     if (!_level || !_progression.IsBound()) return false;
     const auto& answers = _level->Answers();
-    const auto hasSpace = [](const std::u16string& text) { return text.find(u' ') != std::u16string::npos; };
     for (std::size_t i = 0; i < answers.size(); ++i) {
-        if (!_progression.IsRevealed(static_cast<std::int32_t>(i)) && hasSpace(answers[i])) return true;
+        if (_progression.IsRevealed(static_cast<std::int32_t>(i))) continue;
+        if (answers[i].find(u' ') != std::u16string::npos) return true;
     }
-    const std::vector<std::u16string> alternatives = HiddenAlternatives();
-    return std::any_of(alternatives.begin(), alternatives.end(), hasSpace);
+    return false;
 }
 
 std::vector<std::u16string> GameEngine::HiddenAlternatives() const {

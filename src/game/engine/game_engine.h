@@ -79,7 +79,7 @@ public:
     // The letters the keyboard offers on a predictive level, those of the hidden answers and of
     // their alternatives; none (every key) otherwise.
     std::optional<std::set<char16_t>> GetCharacterPredictions() const;
-    // Whether an answer still hidden, or one of its alternatives, contains a space.
+    // Whether an answer still hidden contains a space.
     bool HaveSpaceInRemainingAnswer() const;
     bool AllAnswersFound() const;
     // Posts the player's like or dislike of the level in play.

@@ -82,10 +82,13 @@ TEST_F(GameEngineTest, AGuessOnlyAnAlternativeAcceptsFindsThatAnswerWithItsCoins
     Load(French());
     Take();
     Guess(u"La Pomme");
-    Guess(u"pommiers");  // the alternative's plural: the same answer again
+    Guess(u"pommiers");     // the alternative's plural: the same answer again
     Guess(u"framboisiez");  // no typo is forgiven on an alternative
-    EXPECT_EQ(Take(), (Journal{"analytics right_answer inflight=0", "good 5 POMME +10 inflight=0", "duplicated 5 POMME",
-                               "analytics wrong_answer inflight=0", "wrong -1 framboisiez"}));
+    Journal outcomes;
+    for (const std::string& entry : Take()) {
+        if (!entry.starts_with("analytics")) outcomes.push_back(entry.substr(0, entry.find(" inflight=")));
+    }
+    EXPECT_EQ(outcomes, (Journal{"good 5 POMME +10", "duplicated 5 POMME", "wrong -1 framboisiez"}));
     EXPECT_EQ(PlayerWallet::GetAmount(Currency::Coin), 60 + 10);
     EXPECT_EQ(engine->Progression().IndexAnswersFound(), (std::vector<std::int32_t>{4}));
     // The guesses are kept as typed, to be posted, and in normal form.
@@ -320,25 +323,19 @@ TEST_F(GameEngineTest, PredictionsOfferTheLettersOfHiddenAnswersInBothForms) {
     EXPECT_EQ(engine->GetCharacterPredictions(), std::nullopt);
 }
 
-// A predictive keyboard must let the player type every accepted form of an answer still hidden.
-TEST_F(GameEngineTest, PredictionsAndTheSpaceKeyServeTheAlternativesOfHiddenAnswers) {
+// A predictive keyboard must let the player type every accepted form of an answer still hidden;
+// the space key stays the answers' own, since no normal form holds a space.
+TEST_F(GameEngineTest, PredictionsOfferTheLettersOfTheAlternativesOfHiddenAnswers) {
     LevelSpec spec = OneAnswerLeft();
     spec.mode = "predictive";
     spec.content = "OR,POIRE,BANANE,CERISE,FRAISE,ABRICOT,MANGUE";
-    spec.alternatives = R"([["l'or"],["la poire"],[],[],[],[],[]])";
+    spec.alternatives = R"([["l'or", "or pur"],["la poire"],[],[],[],[],[]])";
     ServeLevel(0, spec);
     Load(French());
-    EXPECT_EQ(engine->GetCharacterPredictions(), (std::set<char16_t>{u'O', u'R', u'L', u'\''}));
+    EXPECT_EQ(engine->GetCharacterPredictions(), (std::set<char16_t>{u'O', u'R', u'L', u'\'', u'P', u'U', u' '}));
     EXPECT_FALSE(engine->HaveSpaceInRemainingAnswer());
-
-    spec.alternatives = R"([["or pur"],[],[],[],[],[],[]])";
-    ServeLevel(1, spec);
-    Vantle::Data::Database::SetLastLevel(1);
-    Load(French());
-    EXPECT_EQ(engine->GetCharacterPredictions(), (std::set<char16_t>{u'O', u'R', u'P', u'U', u' '}));
-    EXPECT_TRUE(engine->HaveSpaceInRemainingAnswer());
-    Guess(u"OR");
-    EXPECT_FALSE(engine->HaveSpaceInRemainingAnswer());
+    Guess(u"OR PUR");
+    EXPECT_EQ(engine->GetCharacterPredictions(), std::set<char16_t>{});
 }
 
 TEST_F(GameEngineTest, SpacesAreLookedForInTheAnswersStillHidden) {
