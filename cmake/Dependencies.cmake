@@ -16,6 +16,8 @@ find_package(nlohmann_json REQUIRED)
 find_package(fmt REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(CLI11 REQUIRED)
+# Header-only here: Asio and Beast, the level server's HTTP engine.
+find_package(Boost REQUIRED)
 
 if(VANTLE_BUILD_TESTS)
   find_package(GTest REQUIRED)

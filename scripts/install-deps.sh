@@ -8,11 +8,11 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libicu-dev libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libsqlite3-dev sqlite3
   libfmt-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
-  libcpp-httplib-dev libcli11-dev
+  libcpp-httplib-dev libcli11-dev libboost-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fontconfig libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth ffmpeg sox libsox-fmt-base
-  wrk
+  wrk nginx
 )
 
 missing=()

@@ -1,33 +1,31 @@
-// The level server: the /v8 API (levels by rank, posted guesses, votes) behind a bearer token, and
-// the static file host under /static/. Requests are served concurrently by a pool of threads.
+// The level server: its routes on the HTTP engine, the levels held in memory and kept current with
+// the store, and the one writer that stores players' posts.
 #pragma once
 
-#include "bearer_token.h"
+#include "http_server.h"
+#include "level_api.h"
+#include "level_catalogue.h"
 #include "level_store.h"
-#include "static_files.h"
+#include "post_writer.h"
+#include "request_log.h"
 
-#include <httplib.h>
-
-#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <stop_token>
 #include <string>
+#include <thread>
 
 namespace LevelServer {
-
-// httplib's own listening backlog is 5, which drops connections when a crowd of clients arrives at
-// once (each dropped one waits a second to retry); the backlog is widened once the socket is bound.
-class HttpServer : public httplib::Server {
-public:
-    void WidenBacklog(int backlog);
-};
 
 struct ServerOptions {
     std::string token;
     // No static files are served without a folder.
     std::optional<std::filesystem::path> staticRoot;
     std::size_t maxBodyBytes = 64 * 1024;
+    std::size_t workers = MachineWorkers();
+    std::chrono::milliseconds requestReadDeadline = RequestReadDeadline;
 };
 
 class Server {
@@ -47,22 +45,17 @@ public:
     void Stop();
 
 private:
-    void InstallRoutes();
-    httplib::Server::HandlerResponse Screen(const httplib::Request& request,
-                                            httplib::Response& response);
-    void ServeWithoutBody(const httplib::Request& request, httplib::Response& response);
-    void GetLevel(const httplib::Request& request, httplib::Response& response);
-    void PostAnswers(const httplib::Request& request, httplib::Response& response);
-    // kind is "like" or "dislike".
-    void Vote(const std::string& kind, const std::string& idLevel, httplib::Response& response);
-    void GetStatic(const httplib::Request& request, httplib::Response& response) const;
+    // Picks up what another process changed in the store.
+    void WatchContent(std::stop_token stop);
 
-    LevelStore& store_;
-    BearerToken token_;
-    std::optional<StaticFolder> static_;
+    // Declared in the order they depend on each other: the posts writer goes before the engine
+    // whose connections it answers, and the log after every connection that writes to it.
+    LevelCatalogue catalogue_;
+    RequestLog log_;
     HttpServer http_;
-    std::atomic<bool> stopRequested_{false};
-    std::atomic<bool> listening_{false};
+    PostWriter posts_;
+    LevelApi api_;
+    std::jthread contentWatch_;
 };
 
 }  // namespace LevelServer

@@ -9,8 +9,9 @@
 namespace LevelServer {
 namespace {
 
-// Version 1 added regional packs (levels.region, pack_countries) and the alternatives.
-constexpr std::int64_t SchemaVersion = 1;
+// Version 1 added regional packs (levels.region, pack_countries) and the alternatives; version 2
+// the content version.
+constexpr std::int64_t SchemaVersion = 2;
 
 constexpr std::string_view Schema = R"sql(
 CREATE TABLE IF NOT EXISTS levels(
@@ -50,6 +51,10 @@ CREATE TABLE IF NOT EXISTS votes(
   id_level TEXT NOT NULL,
   liked INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS votes_by_level ON votes(id_level);
+CREATE TABLE IF NOT EXISTS content_version(
+  only INTEGER PRIMARY KEY CHECK(only = 0),
+  version INTEGER NOT NULL);
+INSERT OR IGNORE INTO content_version(only, version) VALUES(0, 0);
 )sql";
 
 // A store written before regional packs keeps its levels: they become the plain packs of their
@@ -115,10 +120,12 @@ bool HasTable(Database& db, std::string_view table) {
 
 void CreateOrUpgradeSchema(Database& db) {
     InTransaction(db, [&] {
-        if (StoredSchemaVersion(db) >= SchemaVersion) {
+        const std::int64_t stored = StoredSchemaVersion(db);
+        if (stored >= SchemaVersion) {
             return;
         }
-        const bool before = HasTable(db, "levels");
+        // Later versions only add tables, which the schema creates when missing.
+        const bool before = stored == 0 && HasTable(db, "levels");
         if (before) {
             db.Execute(LevelsBeforeRegions);
         }
@@ -128,6 +135,24 @@ void CreateOrUpgradeSchema(Database& db) {
         }
         db.Execute("PRAGMA user_version = " + std::to_string(SchemaVersion));
     });
+}
+
+std::int64_t ReadContentVersion(Database& db) {
+    Statement version = db.Prepare("SELECT version FROM content_version");
+    if (!version.Step()) {
+        throw DatabaseError("database: the content version is missing");
+    }
+    return version.Integer(0);
+}
+
+std::vector<StoredLevel> ReadLevels(Database& db) {
+    Statement query =
+        db.Prepare("SELECT " + std::string(LevelColumns) + " FROM levels ORDER BY lang, region, rank");
+    std::vector<StoredLevel> levels;
+    while (query.Step()) {
+        levels.push_back(LevelFromRow(query));
+    }
+    return levels;
 }
 
 // Rewinds a cached statement whatever way the caller leaves.
@@ -140,11 +165,10 @@ struct ResetOnExit {
 
 LevelStore::LevelStore(const std::filesystem::path& file) : db_(file) {
     CreateOrUpgradeSchema(db_);
-    // The pack of a country is the regional pack that lists it, else the language's plain pack.
-    levelAt_.emplace(db_.Prepare("SELECT " + std::string(LevelColumns) +
-                                 " FROM levels WHERE lang = ?1 AND rank = ?3 AND region = COALESCE("
-                                 "(SELECT region FROM pack_countries WHERE lang = ?1 AND country = ?2), '')"));
-    hasLevel_.emplace(db_.Prepare("SELECT 1 FROM levels WHERE id = ?1"));
+    insertAnswerPost_.emplace(
+        db_.Prepare("INSERT INTO answer_posts(id_level, lang, country) VALUES(?1, ?2, ?3) RETURNING post"));
+    insertGuess_.emplace(db_.Prepare("INSERT INTO posted_guesses(post, position, guess) VALUES(?1, ?2, ?3)"));
+    insertVote_.emplace(db_.Prepare("INSERT INTO votes(id_level, liked) VALUES(?1, ?2)"));
 }
 
 void LevelStore::ReplacePacks(const std::vector<StoredPack>& packs, const std::vector<StoredLevel>& levels) {
@@ -159,7 +183,29 @@ void LevelStore::ReplacePacks(const std::vector<StoredPack>& packs, const std::v
         for (const StoredLevel& level : levels) {
             InsertLevel(level);
         }
+        db_.Execute("UPDATE content_version SET version = version + 1");
     });
+    contentChangesHere_.fetch_add(1, std::memory_order_release);
+}
+
+std::int64_t LevelStore::ContentVersion() {
+    std::lock_guard lock(mutex_);
+    return ReadContentVersion(db_);
+}
+
+StoredContent LevelStore::Content() {
+    std::lock_guard lock(mutex_);
+    StoredContent content;
+    // An import committing meanwhile is seen whole or not at all.
+    InReadTransaction(db_, [&] {
+        content.version = ReadContentVersion(db_);
+        content.levels = ReadLevels(db_);
+        Statement countries = db_.Prepare("SELECT lang, country, region FROM pack_countries ORDER BY rowid");
+        while (countries.Step()) {
+            content.countries.push_back(PackCountry{countries.Text(0), countries.Text(1), countries.Text(2)});
+        }
+    });
+    return content;
 }
 
 void LevelStore::RemovePack(const StoredPack& pack) {
@@ -212,16 +258,6 @@ void LevelStore::InsertLevel(const StoredLevel& level) {
         .Run();
 }
 
-std::optional<StoredLevel> LevelStore::LevelAt(const std::string& lang, const std::string& country,
-                                               std::int64_t rank) {
-    std::lock_guard lock(mutex_);
-    ResetOnExit reset{*levelAt_};
-    if (!levelAt_->Bind(1, lang).Bind(2, UpperCaseCountry(country)).Bind(3, rank).Step()) {
-        return std::nullopt;
-    }
-    return LevelFromRow(*levelAt_);
-}
-
 std::optional<StoredLevel> LevelStore::LevelById(const std::string& id) {
     std::lock_guard lock(mutex_);
     Statement query = db_.Prepare("SELECT " + std::string(LevelColumns) + " FROM levels WHERE id = ?1");
@@ -242,51 +278,36 @@ std::vector<std::string> LevelStore::Countries(const std::string& lang, const st
     return countries;
 }
 
-bool LevelStore::HasLevel(const std::string& id) {
-    std::lock_guard lock(mutex_);
-    ResetOnExit reset{*hasLevel_};
-    return hasLevel_->Bind(1, id).Step();
-}
-
 std::vector<StoredLevel> LevelStore::AllLevels() {
     std::lock_guard lock(mutex_);
-    Statement query =
-        db_.Prepare("SELECT " + std::string(LevelColumns) + " FROM levels ORDER BY lang, region, rank");
-    std::vector<StoredLevel> levels;
-    while (query.Step()) {
-        levels.push_back(LevelFromRow(query));
-    }
-    return levels;
+    return ReadLevels(db_);
 }
 
-void LevelStore::AddAnswerPost(const std::string& idLevel, const std::string& lang,
-                               const std::string& country,
-                               const std::vector<std::string>& guesses) {
+void LevelStore::AddPosts(std::span<const PlayerPost> posts) {
     std::lock_guard lock(mutex_);
     InTransaction(db_, [&] {
-        Statement post = db_.Prepare(
-            "INSERT INTO answer_posts(id_level, lang, country) VALUES(?1, ?2, ?3) RETURNING post");
-        post.Bind(1, idLevel).Bind(2, lang).Bind(3, country);
-        if (!post.Step()) {
-            throw DatabaseError("database: the answer post was not stored");
-        }
-        const std::int64_t postId = post.Integer(0);
-        post.Run();
-        Statement guess =
-            db_.Prepare("INSERT INTO posted_guesses(post, position, guess) VALUES(?1, ?2, ?3)");
-        for (std::size_t i = 0; i < guesses.size(); ++i) {
-            guess.Bind(1, postId).Bind(2, static_cast<std::int64_t>(i)).Bind(3, guesses[i]).Run();
-            guess.Reset();
+        for (const PlayerPost& post : posts) {
+            std::visit([this](const auto& each) { InsertPost(each); }, post);
         }
     });
 }
 
-void LevelStore::AddVote(const std::string& idLevel, bool like) {
-    std::lock_guard lock(mutex_);
-    db_.Prepare("INSERT INTO votes(id_level, liked) VALUES(?1, ?2)")
-        .Bind(1, idLevel)
-        .Bind(2, std::int64_t{like ? 1 : 0})
-        .Run();
+void LevelStore::InsertPost(const AnswerPost& post) {
+    ResetOnExit resetPost{*insertAnswerPost_};
+    if (!insertAnswerPost_->Bind(1, post.idLevel).Bind(2, post.lang).Bind(3, post.country).Step()) {
+        throw DatabaseError("database: the answer post was not stored");
+    }
+    const std::int64_t postId = insertAnswerPost_->Integer(0);
+    insertAnswerPost_->Run();
+    for (std::size_t i = 0; i < post.answers.size(); ++i) {
+        ResetOnExit resetGuess{*insertGuess_};
+        insertGuess_->Bind(1, postId).Bind(2, static_cast<std::int64_t>(i)).Bind(3, post.answers[i]).Run();
+    }
+}
+
+void LevelStore::InsertPost(const VotePost& post) {
+    ResetOnExit reset{*insertVote_};
+    insertVote_->Bind(1, post.idLevel).Bind(2, std::int64_t{post.like ? 1 : 0}).Run();
 }
 
 std::vector<std::vector<std::string>> LevelStore::AnswerPosts(const std::string& idLevel) {

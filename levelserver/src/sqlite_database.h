@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace LevelServer {
 
@@ -63,10 +64,11 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-// Runs the body in one transaction: committed when it returns, rolled back when it throws.
+// Runs the body in a transaction opened by `begin`: committed when it returns, rolled back when it
+// throws.
 template <typename Body>
-void InTransaction(Database& db, Body&& body) {
-    db.Execute("BEGIN IMMEDIATE");
+void InTransactionOpenedBy(Database& db, std::string_view begin, Body&& body) {
+    db.Execute(begin);
     try {
         body();
     } catch (...) {
@@ -74,6 +76,18 @@ void InTransaction(Database& db, Body&& body) {
         throw;
     }
     db.Execute("COMMIT");
+}
+
+// A transaction that takes the write lock at once, so it never fails half-way for want of it.
+template <typename Body>
+void InTransaction(Database& db, Body&& body) {
+    InTransactionOpenedBy(db, "BEGIN IMMEDIATE", std::forward<Body>(body));
+}
+
+// A read that sees one state of the database throughout, without holding writers up.
+template <typename Body>
+void InReadTransaction(Database& db, Body&& body) {
+    InTransactionOpenedBy(db, "BEGIN", std::forward<Body>(body));
 }
 
 }  // namespace LevelServer

@@ -273,6 +273,17 @@ TEST(LevelApi, VotesAreStoredAndNeedAKnownLevel) {
     EXPECT_EQ(server.Store().Votes("abc").likes, 0);
 }
 
+TEST(LevelApi, APostWhoseTransactionFailsIsAnsweredWithAServerError) {
+    RunningServer server;
+    // Another connection breaks the table the guesses go to: their transaction fails as a whole.
+    LevelServer::Database(server.DatabaseFile()).Execute("DROP TABLE posted_guesses");
+    const auto client = server.Client();
+    EXPECT_EQ(StatusOf(client->Post("/v8/answers", AnswersBody("en-001", R"(["NAP"])"), Json)), 500);
+    // The post of the next transaction is not held to the failure of the one before.
+    EXPECT_EQ(StatusOf(client->Post("/v8/levels/like/en-001", "", Json)), 204);
+    EXPECT_EQ(server.Store().Votes("en-001").likes, 1);
+}
+
 TEST(LevelApi, AVoteWithoutAnyBodyIsAnsweredAtOnce) {
     RunningServer server;
     const std::string auth = "Authorization: Bearer " + std::string(TestToken) + "\r\n";

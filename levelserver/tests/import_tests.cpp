@@ -5,6 +5,7 @@
 #include "build_settings.h"
 #include "rules/toolkit.h"
 #include "rules/models/level_response.h"
+#include "level_catalogue.h"
 #include "level_record.h"
 #include "support/temporary_folder.h"
 
@@ -31,6 +32,13 @@ std::string RegionalPack(const std::string& region, const std::string& countries
            R"(, "levels": [{"theme": ")" + theme + R"(", "mode": "normal", "answers": ["a1", "a2", "a3", "a4", "a5", "a6", "a7"]}]})";
 }
 
+// The level the server sends for this rank to a player of the language and country.
+std::optional<LevelServer::StoredLevel> Served(LevelStore& store, std::string_view lang, std::string_view country,
+                                               std::int64_t rank) {
+    const auto served = LevelServer::LevelCatalogue(store).Find(lang, country, rank);
+    return served ? std::optional(served->level) : std::nullopt;
+}
+
 std::vector<std::string> Themes(LevelStore& store) {
     std::vector<std::string> themes;
     for (const auto& level : store.AllLevels()) {
@@ -47,12 +55,12 @@ TEST(PackImport, StoresTheLevelsInPackOrderWithTheAnswersEncrypted) {
     EXPECT_EQ(imported[0].name, "en");
     EXPECT_EQ(imported[0].levels, 3u);
 
-    const auto level = store.LevelAt("en", "US", 0);
+    const auto level = Served(store, "en", "US", 0);
     ASSERT_TRUE(level);
     EXPECT_EQ(level->content, "Read a book,Watch TV,Sleep,Play games,Bake,Watch movies,Clean");
     EXPECT_EQ(level->encryptedContent.find("Read"), std::string::npos);
-    EXPECT_EQ(store.LevelAt("en", "US", 2)->id, "learn-colours");
-    EXPECT_FALSE(store.LevelAt("en", "US", 3));
+    EXPECT_EQ(Served(store, "en", "US", 2)->id, "learn-colours");
+    EXPECT_FALSE(Served(store, "en", "US", 3));
 
     // Decrypted with the same key, the game gets the answers back.
     const auto record = Vantle::Models::LevelResponse::FromJson(LevelServer::LevelRecordJson(*level));
@@ -105,14 +113,14 @@ TEST(PackImport, APackReplacesOnlyItsOwnLanguageAndRegion) {
     LevelStore store(folder / "levels.db");
     ImportPacks(store, {WritePack(folder, "es.json", OneLevelPack("es", "plain")),
                         WritePack(folder, "es_419.json", RegionalPack("419", R"(["MX", "ar"])", "latam"))}, Key);
-    EXPECT_EQ(store.LevelAt("es", "MX", 0)->id, "es_419-001");
+    EXPECT_EQ(Served(store, "es", "MX", 0)->id, "es_419-001");
     ImportPacks(store, {WritePack(folder, "es2.json", OneLevelPack("es", "plain again"))}, Key);
     EXPECT_THAT(Themes(store), testing::ElementsAre("es:plain again", "es_419:latam"));
     ImportPacks(store, {WritePack(folder, "es_419b.json", RegionalPack("419", R"(["CO"])", "latam again"))}, Key);
     EXPECT_THAT(Themes(store), testing::ElementsAre("es:plain again", "es_419:latam again"));
     // The region's new countries replace its old ones.
     EXPECT_EQ(store.Countries("es", "419"), (std::vector<std::string>{"CO"}));
-    EXPECT_EQ(store.LevelAt("es", "MX", 0)->theme, "plain again");
+    EXPECT_EQ(Served(store, "es", "MX", 0)->theme, "plain again");
 }
 
 TEST(PackImport, ACountryServedByTwoRegionalPacksOfALanguageIsRefused) {
@@ -130,7 +138,7 @@ TEST(PackImport, ACountryServedByTwoRegionalPacksOfALanguageIsRefused) {
     ImportPacks(store, {WritePack(folder, "pt_BR.json", R"({"lang": "pt", "region": "BR", "countries": ["MX"], "levels": [)"
                                                           R"({"theme": "t", "mode": "normal", "answers": ["a1", "a2", "a3", "a4", "a5", "a6", "a7"]}]})")},
                 Key);
-    EXPECT_EQ(store.LevelAt("pt", "MX", 0)->id, "pt_BR-001");
+    EXPECT_EQ(Served(store, "pt", "MX", 0)->id, "pt_BR-001");
 }
 
 TEST(PackImport, AStoreFromBeforeRegionsKeepsItsLevelsAndPosts) {
@@ -150,7 +158,7 @@ TEST(PackImport, AStoreFromBeforeRegionsKeepsItsLevelsAndPosts) {
         )sql");
     }
     LevelStore store(folder / "levels.db");
-    const auto level = store.LevelAt("en", "US", 0);
+    const auto level = Served(store, "en", "US", 0);
     ASSERT_TRUE(level);
     EXPECT_EQ(level->theme, "old theme");
     EXPECT_EQ(level->region, "");
@@ -159,6 +167,20 @@ TEST(PackImport, AStoreFromBeforeRegionsKeepsItsLevelsAndPosts) {
     EXPECT_EQ(store.AnswerPosts("en-001"), (std::vector<std::vector<std::string>>{{"NAP"}}));
     ImportPacks(store, {WritePack(folder, "en.json", OneLevelPack("en", "new theme"))}, Key);
     EXPECT_THAT(Themes(store), testing::ElementsAre("en:new theme"));
+}
+
+TEST(PackImport, AStoreFromBeforeTheContentVersionKeepsItsRegionalLevels) {
+    TestSupport::TemporaryFolder folder;
+    {
+        LevelStore store(folder / "levels.db");
+        ImportPacks(store, {WritePack(folder, "es_419.json", RegionalPack("419", R"(["MX"])", "latam"))}, Key);
+    }
+    LevelServer::Database(folder / "levels.db").Execute("DROP TABLE content_version; PRAGMA user_version = 1;");
+    LevelStore store(folder / "levels.db");
+    EXPECT_EQ(Served(store, "es", "MX", 0)->theme, "latam");
+    const std::int64_t version = store.ContentVersion();
+    ImportPacks(store, {WritePack(folder, "es.json", OneLevelPack("es", "plain"))}, Key);
+    EXPECT_GT(store.ContentVersion(), version);
 }
 
 TEST(PackImport, AFailedImportChangesNothing) {

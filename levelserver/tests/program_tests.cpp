@@ -3,13 +3,17 @@
 
 #include "build_settings.h"
 #include "platform/base/files.h"
+#include "rules/models/level_response.h"
 #include "support/temporary_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <csignal>
+#include <iostream>
+#include <thread>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -123,6 +127,39 @@ TEST(Program, ImportsThenServesOnTheFreePortItReports) {
     ASSERT_TRUE(level);
     EXPECT_EQ(level->status, 200);
     EXPECT_THAT(level->body, testing::HasSubstr(R"("id":"en-002")"));
+    EXPECT_EQ(serve.Terminate(), 0);
+}
+
+TEST(Program, ServesWhatASeparateImportWritesWhileItRuns) {
+    Workspace workspace;
+    const std::string import = "import --db " + Quoted(workspace.db) + " --content-key-file " + Quoted(workspace.key) + " ";
+    ASSERT_EQ(RunProgram(import + Quoted(workspace.pack)).exitCode, 0);
+    ServeProcess serve(workspace);
+    const std::string line = serve.FirstLine();
+    ASSERT_THAT(line, testing::StartsWith("listening on"));
+    httplib::Client client("127.0.0.1", std::stoi(line.substr(line.rfind(':') + 1)));
+    client.set_bearer_token_auth(std::string(LevelServerTests::TestToken));
+    const auto theme = [&client] {
+        const auto level = client.Get("/v8/levels/rank/0/lang/en/country/US");
+        return level && level->status == 200 ? Vantle::Models::LevelResponse::FromJson(level->body).media : "";
+    };
+    EXPECT_EQ(theme(), "Name something people do on a rainy day");
+
+    std::string changed = LevelServerTests::EnglishPackJson();
+    changed.replace(changed.find("rainy"), 5, "snowy");
+    ASSERT_EQ(RunProgram(import + Quoted(LevelServerTests::WritePack(workspace.folder, "en2.json", changed))).exitCode, 0);
+    // Waits for the change to be served, or gives up after ten seconds.
+    const auto start = std::chrono::steady_clock::now();
+    std::string served = theme();
+    while (served != "Name something people do on a snowy day" &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        served = theme();
+    }
+    EXPECT_EQ(served, "Name something people do on a snowy day");
+    std::cout << "a separate import was served after "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count()
+              << " ms\n";
     EXPECT_EQ(serve.Terminate(), 0);
 }
 

@@ -32,13 +32,24 @@ std::filesystem::path WritePack(const TestSupport::TemporaryFolder& folder, std:
     return file;
 }
 
-RunningServer::RunningServer(std::optional<std::filesystem::path> staticRoot) {
+namespace {
+
+LevelServer::ServerOptions WithStaticRoot(std::optional<std::filesystem::path> staticRoot) {
+    LevelServer::ServerOptions options;
+    options.staticRoot = std::move(staticRoot);
+    return options;
+}
+
+}  // namespace
+
+RunningServer::RunningServer(std::optional<std::filesystem::path> staticRoot)
+    : RunningServer(WithStaticRoot(std::move(staticRoot))) {}
+
+RunningServer::RunningServer(LevelServer::ServerOptions options) {
     store_ = std::make_unique<LevelServer::LevelStore>(folder_ / "levels.db");
     LevelServer::ImportPacks(*store_, {WritePack(folder_, "en.json", EnglishPackJson())},
                              BuildSettings::ContentKey);
-    LevelServer::ServerOptions options;
     options.token = TestToken;
-    options.staticRoot = std::move(staticRoot);
     server_ = std::make_unique<LevelServer::Server>(*store_, options);
     port_ = server_->Bind("127.0.0.1", 0);
     thread_ = std::thread([this] { server_->Listen(); });

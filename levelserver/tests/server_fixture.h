@@ -28,6 +28,8 @@ class RunningServer {
 public:
     // With a static root, static files are served from it.
     explicit RunningServer(std::optional<std::filesystem::path> staticRoot = std::nullopt);
+    // With these options, whatever token they name: the server takes TestToken.
+    explicit RunningServer(LevelServer::ServerOptions options);
     ~RunningServer();
     RunningServer(const RunningServer&) = delete;
     RunningServer& operator=(const RunningServer&) = delete;
@@ -35,6 +37,7 @@ public:
     // A client of this server that sends the bearer token given (none when empty).
     std::unique_ptr<httplib::Client> Client(std::string_view token = TestToken) const;
     LevelServer::LevelStore& Store() { return *store_; }
+    std::filesystem::path DatabaseFile() const { return folder_ / "levels.db"; }
     int Port() const { return port_; }
 
 private:

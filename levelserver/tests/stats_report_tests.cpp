@@ -25,6 +25,17 @@ protected:
                                  BuildSettings::ContentKey);
     }
 
+    void Play(const std::string& id, const std::string& lang, const std::string& country,
+              std::vector<std::string> guesses) {
+        const LevelServer::PlayerPost post = LevelServer::AnswerPost{id, lang, country, std::move(guesses)};
+        store_.AddPosts(std::span(&post, 1));
+    }
+
+    void Vote(const std::string& id, bool like) {
+        const LevelServer::PlayerPost post = LevelServer::VotePost{id, like};
+        store_.AddPosts(std::span(&post, 1));
+    }
+
     const LevelStats& Level(const std::vector<LevelStats>& stats, const std::string& id) {
         for (const LevelStats& level : stats) {
             if (level.id == id) return level;
@@ -41,13 +52,13 @@ MATCHER_P2(Guess, text, players, "") { return arg.guess == text && arg.players =
 TEST_F(StatsReport, CountsPlaysVotesAndTheGuessesThatMatchedNothing) {
     // "SLEEPS" is a plural of an answer and "TV" matches nothing; "puddles" and "PUDDLES" are one
     // guess, counted once per player.
-    store_.AddAnswerPost("en-001", "en", "US", {"SLEEPS", "PUDDLES", "puddles", "NAP"});
-    store_.AddAnswerPost("en-001", "en", "GB", {"Puddles", "CLEAN", "tv"});
-    store_.AddAnswerPost("en-001", "en", "US", {"tv", "nap"});
-    store_.AddAnswerPost("en-001", "en", "US", {});
-    store_.AddVote("en-001", true);
-    store_.AddVote("en-001", false);
-    store_.AddVote("en-001", true);
+    Play("en-001", "en", "US", {"SLEEPS", "PUDDLES", "puddles", "NAP"});
+    Play("en-001", "en", "GB", {"Puddles", "CLEAN", "tv"});
+    Play("en-001", "en", "US", {"tv", "nap"});
+    Play("en-001", "en", "US", {});
+    Vote("en-001", true);
+    Vote("en-001", false);
+    Vote("en-001", true);
 
     const auto stats = CollectStats(store_);
     ASSERT_EQ(stats.size(), 3u);
@@ -61,8 +72,8 @@ TEST_F(StatsReport, CountsPlaysVotesAndTheGuessesThatMatchedNothing) {
 }
 
 TEST_F(StatsReport, ALearningLevelListsWhatPlayersGuessed) {
-    store_.AddAnswerPost("learn-colours", "en", "US", {"RED", "BLUE"});
-    store_.AddAnswerPost("learn-colours", "en", "US", {"Blue"});
+    Play("learn-colours", "en", "US", {"RED", "BLUE"});
+    Play("learn-colours", "en", "US", {"Blue"});
     const auto stats = CollectStats(store_);
     const auto& learning = Level(stats, "learn-colours");
     EXPECT_THAT(learning.unmatched, testing::ElementsAre(Guess("BLUE", 2), Guess("RED", 1)));
@@ -81,9 +92,9 @@ TEST_F(StatsReport, AGuessFoundThroughAnAlternativeIsMatched) {
                                              R"({"lang": "es", "region": "419", "countries": ["MX"], "levels": [)" +
                                                  lights + "]}")},
         BuildSettings::ContentKey);
-    store_.AddAnswerPost("fr-001", "fr", "FR", {"CHEVAUX", "chien"});
-    store_.AddAnswerPost("es-001", "es", "ES", {"LUCES"});
-    store_.AddAnswerPost("es_419-001", "es", "MX", {"LUCES"});
+    Play("fr-001", "fr", "FR", {"CHEVAUX", "chien"});
+    Play("es-001", "es", "ES", {"LUCES"});
+    Play("es_419-001", "es", "MX", {"LUCES"});
     const auto stats = CollectStats(store_);
     EXPECT_THAT(Level(stats, "fr-001").unmatched, testing::ElementsAre(Guess("chien", 1)));
     // Only Latin-American Spanish finds luz in luces, and the regional pack is judged as its players are.
@@ -95,7 +106,7 @@ TEST_F(StatsReport, ShowsOnlyTheMostFrequentGuesses) {
     for (int player = 0; player < 8; ++player) {
         std::vector<std::string> guesses;
         for (int g = 0; g <= player; ++g) guesses.push_back("guess" + std::to_string(g));
-        store_.AddAnswerPost("en-002", "en", "US", guesses);
+        Play("en-002", "en", "US", guesses);
     }
     const auto stats = CollectStats(store_);
     const auto& pets = Level(stats, "en-002");
@@ -104,8 +115,8 @@ TEST_F(StatsReport, ShowsOnlyTheMostFrequentGuesses) {
 }
 
 TEST_F(StatsReport, WritesATableOrJson) {
-    store_.AddAnswerPost("en-001", "en", "US", {"NAP"});
-    store_.AddVote("en-001", false);
+    Play("en-001", "en", "US", {"NAP"});
+    Vote("en-001", false);
     const auto stats = CollectStats(store_);
 
     std::ostringstream table;

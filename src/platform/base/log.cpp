@@ -40,18 +40,28 @@ std::string Line(Level level, std::string_view message) {
 }  // namespace
 
 void Write(Level level, std::string_view message) {
+    const std::string owned(message);
+    WriteMany(level, std::span(&owned, 1));
+}
+
+void WriteMany(Level level, std::span<const std::string> messages) {
     Sinks& sinks = TheSinks();
-    const std::string line = Line(level, message);
+    std::string lines;
+    for (const std::string& message : messages) {
+        lines += Line(level, message);
+    }
     std::lock_guard lock(sinks.mutex);
     if (level >= sinks.consoleMinimum) {
-        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fwrite(lines.data(), 1, lines.size(), stderr);
     }
     if (sinks.file.is_open()) {
-        sinks.file << line;
+        sinks.file << lines;
         sinks.file.flush();
     }
     for (Capture* capture : sinks.captures) {
-        capture->Record(level, message);
+        for (const std::string& message : messages) {
+            capture->Record(level, message);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ struct Entry {
 };
 
 void Write(Level level, std::string_view message);
+// As Write for each message in turn, with one write to each sink for them all.
+void WriteMany(Level level, std::span<const std::string> messages);
 inline void Info(std::string_view message) { Write(Level::Info, message); }
 inline void Warning(std::string_view message) { Write(Level::Warning, message); }
 inline void Error(std::string_view message) { Write(Level::Error, message); }
@@ -41,7 +44,7 @@ public:
     void Clear();
 
 private:
-    friend void Write(Level, std::string_view);
+    friend void WriteMany(Level, std::span<const std::string>);
     void Record(Level level, std::string_view message);
 
     mutable std::mutex mutex_;

@@ -35,13 +35,15 @@ TEST(Log, AppendsToTheLogFileUntilStopped) {
     Platform::Log::SetConsoleLevel(Level::Error);
     Platform::Log::SetFile(file);
     Platform::Log::Info("kept");
+    const std::vector<std::string> many = {"one", "two"};
+    Platform::Log::WriteMany(Level::Warning, many);
     Platform::Log::SetFile({});
     Platform::Log::Info("not kept");
     Platform::Log::SetConsoleLevel(Level::Info);
     std::ifstream in(file);
     std::stringstream content;
     content << in.rdbuf();
-    EXPECT_EQ(content.str(), "Info: kept\n");
+    EXPECT_EQ(content.str(), "Info: kept\nWarning: one\nWarning: two\n");
     std::filesystem::remove_all(folder);
 }
 
