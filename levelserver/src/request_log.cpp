@@ -29,26 +29,30 @@ void RequestLog::Add(std::string line) {
         return;
     }
     pending_.push_back(std::move(line));
-    if (pending_.size() == FlushLines) {
+    if (pending_.size() == 1 || pending_.size() == FlushLines) {
         wake_.notify_one();
     }
 }
 
 void RequestLog::Run(std::stop_token stop) {
     std::vector<std::string> lines;
-    bool stopping = false;
-    while (!stopping) {
+    for (;;) {
         std::size_t dropped = 0;
         {
             std::unique_lock lock(mutex_);
+            // Asleep while there is nothing to write; once a line comes, the lines that follow it
+            // within the interval are written with it.
+            if (!wake_.wait(lock, stop, [this] { return !pending_.empty(); })) {
+                return;
+            }
             wake_.wait_for(lock, stop, FlushInterval, [this] { return pending_.size() >= FlushLines; });
-            stopping = stop.stop_requested();
             lines.swap(pending_);
             dropped = std::exchange(dropped_, 0);
         }
         Platform::Log::WriteMany(Platform::Log::Level::Info, lines);
         if (dropped > 0) {
-            Platform::Log::Warning(std::to_string(dropped) + " request log lines were dropped: standard error did not keep up");
+            Platform::Log::Warning(std::to_string(dropped) +
+                                   " request log lines were dropped: standard error did not keep up");
         }
         lines.clear();
     }
