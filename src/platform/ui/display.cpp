@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/frame_stats.h"
 #include "platform/ui/activity.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/draw_order.h"
@@ -48,7 +49,7 @@ void Display::DeliverInput() {
     keys_ = {};
     if (pending_.empty()) return;
     // Handlers see the layout as it is drawn.
-    for (GameObject* root : RootCanvasesInOrder()) UpdateLayout(*root);
+    LayOut();
     const auto pending = std::move(pending_);
     pending_.clear();
     for (const PointerInput& input : pending) {
@@ -65,9 +66,14 @@ void Display::Draw() {
     renderer_->Present();
 }
 
+void Display::LayOut() {
+    const FrameStats::PhaseScope layout(FrameStats::Phase::Layout);
+    for (GameObject* root : RootCanvasesInOrder()) UpdateLayout(*root);
+}
+
 void Display::Render() {
     RefreshScreenSize();
-    for (GameObject* root : RootCanvasesInOrder()) UpdateLayout(*root);
+    LayOut();
     renderer_->BeginFrame(ToPixel(background_));
     const DrawContext context{*renderer_, Screen::Height(), renderer_->Density()};
     for (const DrawItem& item : DrawList()) {

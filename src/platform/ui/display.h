@@ -57,6 +57,8 @@ private:
         Vector2 screen;
     };
     void DeliverInput();
+    // Brings the layout of every canvas up to date.
+    void LayOut();
     void Render();
 
     Engine& engine_;

@@ -10,6 +10,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/text.h"
+#include "platform/core/frame_stats.h"
 #include "platform/render/surface.h"
 #include "platform/ui/rich_text.h"
 
@@ -179,6 +180,7 @@ private:
             int w = 0;
             int h = 0;
             TTF_SizeUTF8(style.font, style.utf8.c_str(), &w, &h);
+            FrameStats::Count(FrameStats::Counter::TextRunsShaped);
             style.width = static_cast<float>(w) / density_ + spacing;
         }
         atoms_.push_back(std::move(style));
@@ -317,6 +319,7 @@ public:
         if (atom.font == nullptr || atom.utf8.empty()) return;
         const SDL_Color color{atom.color.r, atom.color.g, atom.color.b, 255};
         Sdl::SurfacePtr rendered{TTF_RenderUTF8_Blended(atom.font, atom.utf8.c_str(), color)};
+        FrameStats::Count(FrameStats::Counter::TextRunsShaped);
         if (!rendered) return;
         const Picture glyphs = Sdl::ToPicture(*rendered);
         const int top = baseline - TTF_FontAscent(atom.font);
