@@ -297,11 +297,12 @@ void Renderer::Impl::Finish() {
         // they did last frame too (a part that changes every frame is not worth taking).
         constexpr std::size_t WorthKeeping = 2;
         if (!sameSetup || parting < kept) kept = 0;
-        if (kept >= WorthKeeping) {
+        const bool steady = parting == lastParting;
+        if (steady && parting > kept && parting >= WorthKeeping && Keep(parting)) {
+            Execute(parting, frame.size());
+        } else if (kept >= WorthKeeping) {
             RestoreKept();
             Execute(kept, frame.size());
-        } else if (parting >= WorthKeeping && parting == lastParting && Keep(parting)) {
-            Execute(parting, frame.size());
         } else {
             kept = 0;
             Clear();

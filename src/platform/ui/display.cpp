@@ -22,19 +22,30 @@ Display::~Display() {
     engine_.RemoveHook(renderHook_);
 }
 
+namespace {
+
+std::unique_ptr<Renderer> OffscreenRenderer(LogicalArea area, float density) {
+    auto renderer = Renderer::CreateOffscreen(static_cast<int>(std::lround(static_cast<float>(area.width) * density)),
+                                              static_cast<int>(std::lround(static_cast<float>(area.height) * density)));
+    if (renderer) renderer->SetLogicalArea(area);
+    return renderer;
+}
+
+}  // namespace
+
 std::unique_ptr<Display> Display::CreateOffscreen(Engine& engine, int width, int height, float density) {
-    density = density > 0 ? density : 1;
-    auto renderer = Renderer::CreateOffscreen(static_cast<int>(std::lround(static_cast<float>(width) * density)),
-                                              static_cast<int>(std::lround(static_cast<float>(height) * density)));
+    auto renderer = OffscreenRenderer({width, height}, 1);
     if (!renderer) return nullptr;
-    renderer->SetLogicalArea({width, height});
-    return std::make_unique<Display>(engine, std::move(renderer));
+    auto display = std::make_unique<Display>(engine, std::move(renderer));
+    display->captureDensity_ = density > 0 ? density : 1;
+    display->RefreshScreenSize();
+    return display;
 }
 
 void Display::RefreshScreenSize() {
     const LogicalArea area = renderer_->Logical();
     Screen::SetSize(static_cast<float>(area.width), static_cast<float>(area.height));
-    Screen::SetDensity(renderer_->Density());
+    Screen::SetDensity(captureDensity_ > 0 ? captureDensity_ : renderer_->Density());
 }
 
 void Display::PointerDown(Vector2 screen) { pending_.push_back({PointerKind::Down, screen}); }
@@ -62,7 +73,7 @@ void Display::DeliverInput() {
 }
 
 void Display::Draw() {
-    Render();
+    Render(*renderer_);
     renderer_->Present();
 }
 
@@ -71,19 +82,26 @@ void Display::LayOut() {
     for (GameObject* root : RootCanvasesInOrder()) UpdateLayout(*root);
 }
 
-void Display::Render() {
+void Display::Render(Renderer& target) {
     RefreshScreenSize();
     LayOut();
-    renderer_->BeginFrame(ToPixel(background_));
-    const DrawContext context{*renderer_, Screen::Height(), renderer_->Density()};
+    target.BeginFrame(ToPixel(background_));
+    const DrawContext context{target, Screen::Height(), target.Density()};
     for (const DrawItem& item : DrawList()) {
         if (item.alpha > 0) item.graphic->Draw(context, item.alpha);
     }
 }
 
 Picture Display::Capture() {
+    if (captureDensity_ > 0 && captureDensity_ != renderer_->Density()) {
+        // Drawn once at the capture density, then let go with everything uploaded for it.
+        auto capture = OffscreenRenderer(renderer_->Logical(), captureDensity_);
+        if (!capture) return {};
+        Render(*capture);
+        return capture->ReadPixels();
+    }
     // Read before presenting: a window's back buffer is undefined once shown.
-    Render();
+    Render(*renderer_);
     Picture picture = renderer_->ReadPixels();
     renderer_->Present();
     return picture;
