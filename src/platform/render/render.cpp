@@ -412,11 +412,17 @@ Picture Renderer::ReadPixels() const {
         return {};
     }
     Picture picture;
-    picture.Assign(width, height, rgba.data(), rgba.size());
+    picture.Assign(width, height, std::move(rgba));
     return picture;
 }
 
-bool Renderer::SaveScreenshot(const std::filesystem::path& file) const { return ReadPixels().SavePng(file); }
+bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {
+    if (!impl_->offscreen) return ReadPixels().SavePng(file);
+    // An off-screen target is written as it is, without a copy of its pixels.
+    impl_->Finish();
+    SDL_RenderFlush(impl_->renderer);
+    return Sdl::SavePng(*impl_->offscreen, file);
+}
 
 int Renderer::TrianglesThisFrame() const { return impl_->triangles; }
 

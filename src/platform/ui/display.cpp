@@ -92,21 +92,32 @@ void Display::Render(Renderer& target) {
     }
 }
 
-Picture Display::Capture() {
+std::unique_ptr<Renderer> Display::DrawCapture() {
     if (captureDensity_ > 0 && captureDensity_ != renderer_->Density()) {
         // Drawn once at the capture density, then let go with everything uploaded for it.
         auto capture = OffscreenRenderer(renderer_->Logical(), captureDensity_);
-        if (!capture) return {};
-        Render(*capture);
-        return capture->ReadPixels();
+        if (capture) Render(*capture);
+        return capture;
     }
-    // Read before presenting: a window's back buffer is undefined once shown.
     Render(*renderer_);
+    return nullptr;
+}
+
+Picture Display::Capture() {
+    const auto separate = DrawCapture();
+    if (separate) return separate->ReadPixels();
+    // Read before presenting: a window's back buffer is undefined once shown.
     Picture picture = renderer_->ReadPixels();
     renderer_->Present();
     return picture;
 }
 
-bool Display::SaveScreenshot(const std::filesystem::path& file) { return Capture().SavePng(file); }
+bool Display::SaveScreenshot(const std::filesystem::path& file) {
+    const auto separate = DrawCapture();
+    if (separate) return separate->SaveScreenshot(file);
+    const bool saved = renderer_->SaveScreenshot(file);
+    renderer_->Present();
+    return saved;
+}
 
 }  // namespace Platform::UI

@@ -62,6 +62,9 @@ private:
     // Brings the layout of every canvas up to date.
     void LayOut();
     void Render(Renderer& target);
+    // Draws the frame to capture: into a renderer of the capture density, returned, or else into
+    // the display's own (null returned), not yet presented.
+    std::unique_ptr<Renderer> DrawCapture();
 
     Engine& engine_;
     std::unique_ptr<Renderer> renderer_;

@@ -354,7 +354,7 @@ public:
 
     Picture Finish() {
         Picture picture;
-        picture.Assign(width_, height_, rgba_.data(), rgba_.size());
+        picture.Assign(width_, height_, std::move(rgba_));
         return picture;
     }
 
