@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "platform/core/frame_stats.h"
@@ -310,7 +311,8 @@ void Renderer::Impl::Finish() {
         }
     }
     lastParting = parting;
-    drawn = std::move(frame);
+    // The two lists trade places, so that their room is reused frame after frame.
+    std::swap(drawn, frame);
     frame.clear();
     drawnSetup = setup;
     invalidated = false;
