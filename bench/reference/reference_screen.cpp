@@ -42,14 +42,15 @@ SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
 }
 
 // A rounded rectangle, as the game's panels are drawn from one.
-SDL_Texture* RoundedBox(SDL_Renderer* renderer, int w, int h, SDL_Color color) {
+SDL_Texture* RoundedBox(SDL_Renderer* renderer, int w, int h, float radius, SDL_Color color) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    const float radius = static_cast<float>(h) / 2;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < w; ++x) {
+            // Distance to the rectangle shrunk by the radius: inside it is 0.
             const float cx = std::fmin(std::fmax(static_cast<float>(x) + 0.5f, radius), static_cast<float>(w) - radius);
-            const float distance = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - radius);
+            const float cy = std::fmin(std::fmax(static_cast<float>(y) + 0.5f, radius), static_cast<float>(h) - radius);
+            const float distance = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
             const float coverage = std::fmin(std::fmax(radius - distance + 0.5f, 0.0f), 1.0f);
             row[x] = SDL_MapRGBA(surface->format, color.r, color.g, color.b, static_cast<Uint8>(coverage * color.a));
         }
@@ -66,10 +67,10 @@ Sprite Text(SDL_Renderer* renderer, TTF_Font* font, const char* text, int x, int
 
 std::vector<Sprite> StaticScreen(SDL_Renderer* renderer, TTF_Font* font) {
     std::vector<Sprite> screen;
-    SDL_Texture* row = RoundedBox(renderer, 500, 54, {46, 52, 80, 255});
-    SDL_Texture* badge = RoundedBox(renderer, 42, 42, {60, 68, 104, 255});
-    SDL_Texture* key = RoundedBox(renderer, 46, 66, {58, 66, 102, 255});
-    SDL_Texture* field = RoundedBox(renderer, 500, 64, {46, 52, 80, 255});
+    SDL_Texture* row = RoundedBox(renderer, 500, 54, 27, {46, 52, 80, 255});
+    SDL_Texture* badge = RoundedBox(renderer, 42, 42, 21, {60, 68, 104, 255});
+    SDL_Texture* key = RoundedBox(renderer, 46, 66, 8, {58, 66, 102, 255});
+    SDL_Texture* field = RoundedBox(renderer, 500, 64, 32, {46, 52, 80, 255});
     const char* answers[] = {"DOG", "• A •", "• • • H", "HAMSTER", "• • • • • •", "B • • •", "G • • • • • •"};
     for (int i = 0; i < 7; ++i) {
         const int top = 117 + i * 62;
