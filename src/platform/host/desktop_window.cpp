@@ -82,6 +82,11 @@ struct DesktopWindow::State {
             case SDL_MOUSEMOTION:
                 if ((event.motion.state & SDL_BUTTON_LMASK) != 0) display->PointerMove(ToScreen(event.motion.x, event.motion.y));
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The kept part of the frames was lost with the renderer's targets.
+                display->GetRenderer().Invalidate();
+                break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine->SendApplicationFocus(false);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine->SendApplicationFocus(true);
