@@ -317,6 +317,7 @@ void Renderer::Impl::Finish() {
     drawnSetup = setup;
     invalidated = false;
 }
+
 void Renderer::DrawTriangles(const Vertex* vertices, int count, const Picture* picture) {
     count -= count % 3;
     if (count <= 0 || vertices == nullptr) return;
