@@ -402,6 +402,18 @@ bool Renderer::PresentedLastFrame() const { return !impl_->skipped; }
 
 void Renderer::Invalidate() { impl_->invalidated = true; }
 
+void Renderer::ReleaseUploads() {
+    for (auto& [identity, upload] : impl_->uploads) SDL_DestroyTexture(upload.texture);
+    impl_->uploads.clear();
+    if (impl_->keptTexture != nullptr) SDL_DestroyTexture(impl_->keptTexture);
+    impl_->keptTexture = nullptr;
+    impl_->keptSurface.reset();
+    impl_->kept = 0;
+    impl_->drawn.clear();
+    impl_->converted = {};
+    impl_->invalidated = true;
+}
+
 Picture Renderer::ReadPixels() const {
     int width = 0;
     int height = 0;

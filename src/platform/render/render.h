@@ -64,6 +64,9 @@ public:
     bool PresentedLastFrame() const;
     // The next frame is drawn whole (the window's contents were lost, say).
     void Invalidate();
+    // Lets go of every uploaded picture and the kept part of the frames (uploaded again, and
+    // drawn whole, when next drawn): memory for a while that this renderer does not draw.
+    void ReleaseUploads();
 
     // What the target shows now, in target pixels (bars included).
     Picture ReadPixels() const;

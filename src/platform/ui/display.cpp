@@ -94,7 +94,9 @@ void Display::Render(Renderer& target) {
 
 std::unique_ptr<Renderer> Display::DrawCapture() {
     if (captureDensity_ > 0 && captureDensity_ != renderer_->Density()) {
-        // Drawn once at the capture density, then let go with everything uploaded for it.
+        // Drawn once at the capture density, then let go with everything uploaded for it; what the
+        // frames' renderer uploaded waits meanwhile for its next frame.
+        renderer_->ReleaseUploads();
         auto capture = OffscreenRenderer(renderer_->Logical(), captureDensity_);
         if (capture) Render(*capture);
         return capture;
