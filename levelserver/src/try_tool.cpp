@@ -5,6 +5,7 @@
 
 #include "rules/answer_judge.h"
 #include "rules/toolkit.h"
+#include "platform/base/json_text.h"
 #include "platform/base/text.h"
 
 #include <nlohmann/json.hpp>
@@ -93,8 +94,8 @@ bool IsBlank(std::string_view line) {
 
 std::string AnswerTryLine(std::string_view line) {
     try {
-        return Dump(Answer(json::parse(line)));
-    } catch (const json::parse_error&) {
+        return Dump(Answer(Platform::Json::Parse(line)));
+    } catch (const Platform::Json::ParseError&) {
         return Dump(json{{"error", "the line is not valid JSON"}});
     } catch (const BadRequest& error) {
         return Dump(json{{"error", error.what()}});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/nested_json.h"
+
 namespace {
 
 using Vantle::Models::Level;
@@ -57,6 +59,8 @@ TEST(LevelProgressionRecordTest, RefusesTextsThatAreNotItsRecord) {
                              R"({"indexAnswersFound":[18446744073709551615]})"}) {
         EXPECT_THROW(LevelProgressionRecord::FromJson(text), ProgressionRecordError) << text;
     }
+    EXPECT_THROW(LevelProgressionRecord::FromJson(R"({"id":"x","extra":)" + TestSupport::TooDeepArrays() + "}"),
+                 ProgressionRecordError);
 }
 
 }  // namespace
