@@ -83,6 +83,7 @@ LevelResponse LevelResponse::FromJson(std::string_view text) {
     Read(record, "stats", response.stats);
     Read(record, "mode", response.mode);
     Read(record, "answers", response.answers);
+    Read(record, "alternatives", response.alternatives);
     Read(record, "prejoker", response.prejoker);
     Read(record, "preanswer", response.preanswer);
     Read(record, "indexBackground", response.indexBackground);
@@ -95,6 +96,7 @@ std::string LevelResponse::ToJson() const {
                    {"mode", mode},     {"answers", answers}, {"prejoker", prejoker},
                    {"indexBackground", indexBackground}};
     if (preanswer) record["preanswer"] = *preanswer;
+    if (!alternatives.empty()) record["alternatives"] = alternatives;
     return record.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
