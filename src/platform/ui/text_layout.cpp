@@ -18,6 +18,12 @@ namespace Platform::UI {
 
 namespace {
 
+// White space where a line may break: the no-break spaces (before French "!" and "?", inside
+// numbers) hold their neighbours together and are shaped as part of the word.
+bool IsBreakingSpace(char16_t unit) {
+    return Platform::Text::IsWhiteSpace(unit) && unit != u'\u00A0' && unit != u'\u2007' && unit != u'\u202F';
+}
+
 // Opened fonts by file and pixel size, open for the life of the process and closed at its end.
 struct OpenFonts {
     std::mutex mutex;
@@ -145,13 +151,12 @@ private:
                 ++at;
                 continue;
             }
-            const bool space = Platform::Text::IsWhiteSpace(unit) && unit != u'\u00A0';
+            const bool space = IsBreakingSpace(unit);
             std::size_t end = at + 1;
             if (end < text.size() && unit >= 0xD800 && unit <= 0xDBFF) ++end;  // keep surrogate pairs whole
             // Extra spacing places each character on its own; otherwise a word is shaped as one.
             if (!space && spacing == 0) {
-                while (end < text.size() && text[end] != u'\n' &&
-                       !(Platform::Text::IsWhiteSpace(text[end]) && text[end] != u'\u00A0')) {
+                while (end < text.size() && text[end] != u'\n' && !IsBreakingSpace(text[end])) {
                     ++end;
                 }
             }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/json_text.h"
 #include "platform/base/text.h"
 #include "rules/models/level_progression_text.h"
 
@@ -71,10 +72,10 @@ Level::Type ReadState(const json& record) {
 
 json Parse(std::string_view text) {
     try {
-        json record = json::parse(text);
+        json record = Platform::Json::Parse(text);
         if (!record.is_object()) throw ProgressionRecordError("Progression record is not a JSON object.");
         return record;
-    } catch (const json::exception& error) {
+    } catch (const Platform::Json::ParseError& error) {
         throw ProgressionRecordError(std::string("Malformed progression record: ") + error.what());
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/models/level_progression_text.h"
+#include "support/nested_json.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ TEST(LevelProgressionRecordTest, RefusesTextsThatAreNotItsRecord) {
                              R"({"indexAnswersFound":[18446744073709551615]})"}) {
         EXPECT_THROW(LevelProgressionRecord::FromJson(text), ProgressionRecordError) << text;
     }
+    EXPECT_THROW(LevelProgressionRecord::FromJson(R"({"id":"x","extra":)" + TestSupport::TooDeepArrays() + "}"),
+                 ProgressionRecordError);
 }
 
 TEST(LevelProgressionTextTest, FollowsARecordAsItGrowsAndChangesAsItsWholeTextWould) {
