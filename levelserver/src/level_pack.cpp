@@ -5,6 +5,7 @@
 #include "rules/models/answer_alternatives.h"
 #include "rules/toolkit.h"
 #include "platform/base/files.h"
+#include "platform/base/json_text.h"
 #include "platform/base/text.h"
 
 #include <nlohmann/json.hpp>
@@ -408,8 +409,8 @@ std::string PackLevel::Content() const {
 LevelPack ParsePack(std::string_view text, std::string_view source) {
     json document;
     try {
-        document = json::parse(text);
-    } catch (const json::parse_error& error) {
+        document = Platform::Json::Parse(text);
+    } catch (const Platform::Json::ParseError& error) {
         throw PackError(std::string(source) + ": not valid JSON: " + error.what());
     }
     if (!document.is_object()) {

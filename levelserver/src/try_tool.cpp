@@ -6,6 +6,7 @@
 
 #include "rules/answer_judge.h"
 #include "rules/toolkit.h"
+#include "platform/base/json_text.h"
 #include "platform/base/text.h"
 
 #include <nlohmann/json.hpp>
@@ -123,11 +124,11 @@ bool IsBlank(std::string_view line) {
 
 std::string AnswerTryLine(std::string_view line, LevelStore* store) {
     try {
-        return Dump(Answer(json::parse(line), store));
-    } catch (const json::parse_error&) {
-        return Dump({{"error", "the line is not valid JSON"}});
+        return Dump(Answer(Platform::Json::Parse(line), store));
+    } catch (const Platform::Json::ParseError&) {
+        return Dump(json{{"error", "the line is not valid JSON"}});
     } catch (const BadRequest& error) {
-        return Dump({{"error", error.what()}});
+        return Dump(json{{"error", error.what()}});
     }
 }
 

@@ -8,6 +8,7 @@
 #include "rules/models/level_response.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
+#include "support/nested_json.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -237,7 +238,9 @@ TEST(LevelApi, MalformedAnswerBodiesAreRefused) {
         R"({"idLevel":1,"lang":"en","country":"US","answers":[]})",
         R"({"idLevel":"en-001","lang":"en","country":"US","answers":"SLEEP"})",
         R"({"idLevel":"en-001","lang":"en","country":"US","answers":["SLEEP",2]})",
-        "{\"idLevel\":\"en-001\",\"lang\":\"en\",\"country\":\"US\",\"answers\":[\"\xff\"]}"};
+        "{\"idLevel\":\"en-001\",\"lang\":\"en\",\"country\":\"US\",\"answers\":[\"\xff\"]}",
+        R"({"idLevel": 1e999})",
+        R"({"idLevel":"en-001","lang":"en","country":"US","answers":["SLEEP"],"extra":)" + TestSupport::TooDeepArrays() + "}"};
     for (const std::string& body : bodies) {
         SCOPED_TRACE(body);
         EXPECT_EQ(StatusOf(client->Post("/v8/answers", body, Json)), 400);

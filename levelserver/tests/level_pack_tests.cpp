@@ -87,6 +87,7 @@ TEST(LevelPack, AFaultyPackIsRejectedWithTheLevelAndTheReason) {
     const std::string learning = R"({"theme": "Colours", "mode": "learning", "script": )";
     const std::vector<Case> cases = {
         {"{", "en.json: not valid JSON"},
+        {PackWith(NormalLevel(R"(, "prejoker": 1e999)")), "en.json: not valid JSON"},
         {"[]", "en.json: a pack must be a JSON object"},
         {PackWith(NormalLevel(), "EN"), "en.json: lang must be a lower-case language code"},
         {R"({"lang": "en", "levels": []})", "en.json: levels must be a non-empty array"},

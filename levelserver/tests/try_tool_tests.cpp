@@ -85,6 +85,7 @@ TEST(TryTool, AMalformedLineGetsAnErrorAndTheToolGoesOn) {
         R"({"locale":"en","answers":"a","guess":"a"})",
         R"({"locale":"en","guess":"a"})",
         "{\"locale\":\"en\",\"text\":\"\xff\"}",
+        R"({"locale":"en","text":1e999})",
     };
     for (const std::string& line : lines) {
         EXPECT_EQ(AnswerTryLine(line).rfind(R"({"error":")", 0), 0u) << line;

@@ -37,7 +37,11 @@ std::optional<Models::LevelProgressionRecord> Database::GetLevelProgression() {
 }
 
 void Database::SetLevelProgression(const Models::LevelProgressionRecord& progression) {
-    Store().SetString(GetLevelProgressionKey(), progression.ToJson());
+    SetLevelProgressionJson(progression.ToJson());
+}
+
+void Database::SetLevelProgressionJson(std::string_view json) {
+    Store().SetString(GetLevelProgressionKey(), json);
     Store().Save();
 }
 

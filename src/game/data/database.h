@@ -23,6 +23,8 @@ public:
     static std::optional<Models::LevelProgressionRecord> GetLevelProgression();
     // Replaces the saved state (only one level's state is kept).
     static void SetLevelProgression(const Models::LevelProgressionRecord& progression);
+    // The same with the record already in its saved form (LevelProgressionRecord::ToJson).
+    static void SetLevelProgressionJson(std::string_view json);
     // Points accumulated over all levels (0 when never stored).
     static std::int32_t GetProgressionPoints();
     // Adds `earnedPoints`; the total stops at the 32-bit range.

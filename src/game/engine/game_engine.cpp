@@ -120,6 +120,8 @@ void GameEngine::StartLevel(Level level) {
 
 void GameEngine::ValidateAnswer(const std::u16string& inputAnswer) {
     const Level& level = LevelInPlay("ValidateAnswer");
+    // Everything the guess records is saved once, on the way out.
+    const auto held = _progression.HoldSaves();
     const std::u16string guess = Appendix::Toolkit::PreprocessString(inputAnswer);
     _progression.AddBrutPlayerAnswer(inputAnswer);
     const std::optional<std::int32_t> index =

@@ -26,39 +26,45 @@ TextSettings Label::Settings(bool colored) const {
     return settings;
 }
 
-const TextLayout& Label::LayoutFor(float density) {
+const Label::CachedLayout& Label::LayoutFor(float density) {
     // Tagged colours or tinted sprites mix with the label colour only when rasterised with it.
     const bool colored = richText_ && text_.find(u'<') != std::u16string::npos;
     TextSettings settings = Settings(colored);
-    if (!laidOut_ || !(*laidOut_ == settings) || laidOutDensity_ != density) {
-        layout_ = LayoutText(settings, density);
-        laidOut_ = std::move(settings);
-        laidOutDensity_ = density;
+    CachedLayout* cached = &layouts_[0];
+    if (layouts_[0].density != density && (layouts_[1].density == density || layouts_[1].density == 0)) cached = &layouts_[1];
+    if (!cached->settings || !(*cached->settings == settings) || cached->density != density) {
+        cached->layout = LayoutText(settings, density);
+        cached->settings = std::move(settings);
+        cached->density = density;
     }
-    return layout_;
+    return *cached;
+}
+
+float Label::Measured::Of(TextSettings wanted, float (*measure)(const TextSettings&, float)) {
+    const float screenDensity = Screen::Density();
+    if (!settings || !(*settings == wanted) || density != screenDensity) {
+        value = measure(wanted, screenDensity);
+        settings = std::move(wanted);
+        density = screenDensity;
+    }
+    return value;
 }
 
 float Label::PreferredWidth() {
     TextSettings settings = Settings(false);
     settings.width = settings.height = 0;
-    const float density = Screen::Density();
-    if (!measured_ || !(*measured_ == settings) || measuredDensity_ != density) {
-        preferredWidth_ = UI::PreferredWidth(settings, density);
-        measured_ = std::move(settings);
-        measuredDensity_ = density;
-    }
-    return preferredWidth_;
+    return preferredWidth_.Of(std::move(settings), &UI::PreferredWidth);
 }
 
-float Label::PreferredHeight() { return UI::PreferredHeight(Settings(false), Screen::Density()); }
+float Label::PreferredHeight() { return preferredHeight_.Of(Settings(false), &UI::PreferredHeight); }
 
 Vector2 Label::RenderedSize() {
-    const TextLayout& layout = LayoutFor(Screen::Density());
+    const TextLayout& layout = LayoutFor(Screen::Density()).layout;
     return {layout.width, layout.height};
 }
 
 std::optional<std::string> Label::FindLinkAt(Vector2 screen) {
-    const TextLayout& layout = LayoutFor(Screen::Density());
+    const TextLayout& layout = LayoutFor(Screen::Density()).layout;
     const UI::Rect area = Rect().GetRect();
     const Vector2 local = Rect().ScreenToLocal(screen);
     // Link areas are measured from the box's top-left corner, downwards.
@@ -71,9 +77,10 @@ std::optional<std::string> Label::FindLinkAt(Vector2 screen) {
 }
 
 void Label::Draw(const DrawContext& context, float groupAlpha) {
-    const TextLayout& layout = LayoutFor(context.density);
+    const CachedLayout& cached = LayoutFor(context.density);
+    const TextLayout& layout = cached.layout;
     if (layout.picture.Empty()) return;
-    const bool colored = laidOut_ && laidOut_->color != Pixel{255, 255, 255, 255};
+    const bool colored = cached.settings->color != Pixel{255, 255, 255, 255};
     Pixel color = DrawColor(groupAlpha);
     if (colored) color = {255, 255, 255, color.a};
     const UI::Rect area = Rect().GetRect();

@@ -3,6 +3,7 @@
 // something that shows changes.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,8 +37,9 @@ public:
     // The pictures that <sprite=N> and <sprite name="X"> show.
     void SetSpriteSet(std::vector<Sprite> sprites) {
         sprites_ = std::move(sprites);
-        laidOut_.reset();
-        measured_.reset();
+        layouts_ = {};
+        preferredWidth_ = {};
+        preferredHeight_ = {};
     }
 
     // The width the text needs on one line.
@@ -53,7 +55,6 @@ public:
 
 private:
     TextSettings Settings(bool colored) const;
-    const TextLayout& LayoutFor(float density);
 
     std::u16string text_;
     UI::Font font_;
@@ -65,12 +66,25 @@ private:
     bool richText_ = true;
     std::vector<Sprite> sprites_;
 
-    std::optional<TextSettings> laidOut_;
-    float laidOutDensity_ = 0;
-    TextLayout layout_;
-    std::optional<TextSettings> measured_;
-    float preferredWidth_ = 0;
-    float measuredDensity_ = 0;
+    // Drawing and measuring may ask at two densities (an off-screen display draws its frames at
+    // the logical size and measures for its captures): a layout is kept for each.
+    struct CachedLayout {
+        std::optional<TextSettings> settings;
+        float density = 0;
+        TextLayout layout;
+    };
+    std::array<CachedLayout, 2> layouts_;
+    const CachedLayout& LayoutFor(float density);
+    // A measurement and the settings and screen density it was made for.
+    struct Measured {
+        std::optional<TextSettings> settings;
+        float density = 0;
+        float value = 0;
+        // The measurement for these settings, made again only when they or the density change.
+        float Of(TextSettings wanted, float (*measure)(const TextSettings&, float));
+    };
+    Measured preferredWidth_;
+    Measured preferredHeight_;
 };
 
 }  // namespace Platform::UI

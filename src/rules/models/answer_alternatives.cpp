@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/json_text.h"
 #include "rules/models/level_error.h"
 #include "rules/toolkit.h"
 
@@ -14,8 +15,8 @@ using nlohmann::json;
 
 json Parse(std::string_view utf8) {
     try {
-        return json::parse(utf8);
-    } catch (const json::exception&) {
+        return Platform::Json::Parse(utf8);
+    } catch (const Platform::Json::ParseError&) {
         Fail("not JSON");
     }
 }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/json_text.h"
 #include "rules/models/level_error.h"
 
 namespace Vantle::Models {
@@ -62,8 +63,8 @@ void Read(const json& record, const char* name, std::optional<std::vector<std::i
 
 json Parse(std::string_view text) {
     try {
-        return json::parse(text);
-    } catch (const json::exception& error) {
+        return Platform::Json::Parse(text);
+    } catch (const Platform::Json::ParseError& error) {
         throw LevelError(std::string("Malformed level record: ") + error.what());
     }
 }
