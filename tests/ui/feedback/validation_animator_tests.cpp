@@ -52,6 +52,7 @@ protected:
         host.StepFrame();
         Platform::Audio::ClearPlayed();
         Haptics::SetHapticsEnabled(true);
+        Haptics::SetRecording(true);
         Haptics::ClearPlayed();
     }
     ~ValidationAnimatorTest() override { Platform::PreferenceStore::Install(Platform::PreferenceStore::InMemory()); }
