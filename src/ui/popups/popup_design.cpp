@@ -126,7 +126,7 @@ bool IsShown(const Ref<GameObject>& part) {
 }
 
 Tween SpinForever(GameObject& spinner) {
-    return Tweens::RotateZBy(spinner, -360, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Restart);
+    return Tweens::RotateZBy(spinner, 360, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Restart);
 }
 
 }  // namespace Vantle::UI::PopupDesign

@@ -49,7 +49,8 @@ Platform::UI::Label& LabelOf(Platform::UI::Button& button);
 void SetShown(const Platform::Ref<Platform::GameObject>& part, bool shown);
 bool IsShown(const Platform::Ref<Platform::GameObject>& part);
 
-// Turns `spinner` a full turn clockwise every second, without end, until the tween is cancelled.
+// Turns `spinner` a full turn every second about the axis out of the screen (anticlockwise, as
+// the end-of-game rays turn), without end, until the tween is cancelled.
 Platform::Tween SpinForever(Platform::GameObject& spinner);
 
 }  // namespace Vantle::UI::PopupDesign
