@@ -35,10 +35,9 @@ void EndGameView::Display() {
         WatchNativePromotions();
     }
     SetupCrosspromo();
+    StopRays();
     if (auto* rays = m_rays.Get()) {
-        Platform::GameObject& turning = rays->GetGameObject();
-        Platform::Tweens::CancelAll(&turning);
-        Platform::Tweens::RotateZBy(turning, 360, RaysTurnSeconds).SetLoops(-1, Platform::LoopType::Restart);
+        Platform::Tweens::RotateZBy(rays->GetGameObject(), 360, RaysTurnSeconds).SetLoops(-1, Platform::LoopType::Restart);
     }
 }
 
@@ -46,9 +45,17 @@ void EndGameView::Dismiss() {
     if (auto* container = m_container.Get()) container->SetActive(false);
     _isDisplay = false;
     StopWatching();
+    StopRays();
 }
 
-void EndGameView::OnDisable() { StopWatching(); }
+void EndGameView::OnDisable() {
+    StopWatching();
+    StopRays();
+}
+
+void EndGameView::StopRays() {
+    if (auto* rays = m_rays.Get()) Platform::Tweens::CancelAll(&rays->GetGameObject());
+}
 
 void EndGameView::WatchNativePromotions() {
     if (_nativeReady != Platform::SubscriptionId::None) return;

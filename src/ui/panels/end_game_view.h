@@ -53,6 +53,8 @@ private:
     void ShowCrosspromo(bool shown);
     void WatchNativePromotions();
     void StopWatching();
+    // The rays turn without end while the view shows, and no longer.
+    void StopRays();
 
     bool _isDisplay = false;
     // The service watched and the subscription to let go of, whatever the remote switch says then.
