@@ -13,6 +13,7 @@
 #include "game/data/database.h"
 #include "game/data/player_wallet.h"
 #include "platform/store/preferences.h"
+#include "services/remoteconfig/remote_config.h"
 #include "screen/game_fixture.h"
 #include "ui/answers/answer_cell.h"
 #include "ui/answers/answer_list.h"
@@ -20,6 +21,7 @@
 #include "ui/popups/hint_joker_button.h"
 #include "ui/popups/hint_popup.h"
 #include "ui/popups/message_popup.h"
+#include "ui/popups/rating_popup.h"
 
 namespace {
 
@@ -163,6 +165,19 @@ TEST_F(RewardsTest, ReviewPromptsComeFromTheEighthLevelThenEveryTwentieth) {
         CookiesStorage::Instance()->SetBool(CookiesStorageKey::ShowRateApp, c.promptShownBefore);
         EXPECT_EQ(Screen()->CanShowRatingReview(), c.allowed);
     }
+}
+
+TEST_F(RewardsTest, TheDesktopHasNoInAppReviewSoTheGamesOwnRatingPopupAsks) {
+    Launch();
+    WaitForLevel();
+    ASSERT_TRUE(Korvane::Services::RemoteConfig::GetBoolean("reviews_googleplay_native_mode"));
+    Platform::PreferenceStore::Shared().SetInt(Vantle::Data::Database::GetLastLevelKey(), 9);
+    Screen()->StartGame();
+    WaitForLevel();
+    Screen()->RequestRatingReviewIfNeeded();
+    Advance(0.5);
+    EXPECT_TRUE(bridge->opened.empty()) << "nothing opens without the player's tap";
+    EXPECT_TRUE(Screen()->ratingPopup->IsDisplay());
 }
 
 struct ResumeCase {
