@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,17 +25,21 @@
 
 namespace ScreenTests {
 
-// Opens nothing: it records the addresses the game asked for.
+// Opens nothing: it records the addresses the game asked for. The apps the test installs are
+// the ones it finds.
 class RecordingBridge final : public Platform::Sdk::NativeBridge {
 public:
     std::string PlatformName() const override { return "Linux"; }
-    bool HasInstalledApp(std::string_view) const override { return false; }
+    bool HasInstalledApp(std::string_view id) const override {
+        return std::find(installed.begin(), installed.end(), id) != installed.end();
+    }
     bool ShareText(std::string_view) override { return false; }
     bool OpenURL(std::string_view url) override {
         opened.emplace_back(url);
         return true;
     }
     std::vector<std::string> opened;
+    std::vector<std::string> installed;
 };
 
 // One run of the app: an engine, its off-screen display and the game's start.

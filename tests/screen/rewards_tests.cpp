@@ -148,6 +148,23 @@ TEST_F(RewardsTest, OnlyAnInstallFromTheFreeCoinsOfferPaysItsReward) {
     EXPECT_EQ(PlayerWallet::GetAmount(Currency::Coin), 25);
 }
 
+TEST_F(RewardsTest, AnInstallMadeWhileTheGameWasClosedIsPaidAtTheNextStart) {
+    Launch();
+    WaitForLevel();
+    PlayerWallet::SetCurrency(0, Currency::Coin);
+    Platform::PreferenceStore::Shared().SetString(
+        "cp_pending_install", "numbrix|" + std::string(Vantle::Appendix::Constants::Crosspromo_NativePlacement_FreeCoins));
+    Platform::PreferenceStore::Shared().Save();
+    Kill();
+
+    bridge->installed = {"com.vantle.numbrix"};
+    Launch();
+    WaitForLevel();
+    Advance(1.5);
+    EXPECT_EQ(PlayerWallet::GetAmount(Currency::Coin), 50) << "the catalogue's reward for the free-coins placement";
+    EXPECT_EQ(Platform::PreferenceStore::Shared().GetString("cp_pending_install"), "");
+}
+
 struct ReviewCase {
     int levelsCompleted;
     bool promptShownBefore;
