@@ -9,6 +9,7 @@
 #include "framework/navigation/navigation.h"
 #include "framework/storage/cookies_storage.h"
 #include "game/data/database.h"
+#include "rules/models/level_progression_record.h"
 #include "platform/base/text.h"
 #include "platform/sdk/ad_mediation_sdk.h"
 #include "screen/game_fixture.h"
@@ -160,6 +161,44 @@ TEST_F(LevelFlowTest, ARestartResumesTheLevelInPlayWithItsFoundAnswers) {
     EXPECT_EQ(Cell(6), u"BAKE");
     EXPECT_TRUE(Masked(Cell(1)));
     EXPECT_EQ(Vantle::Data::Database::GetLastLevel(), 0);
+}
+
+TEST_F(LevelFlowTest, APlayerWhoLeavesRightAfterTheLastAnswerGetsItsPointsAndPanelAtTheNextStart) {
+    Launch();
+    WaitForLevel();
+    Guess(u"READ");
+    // Every answer but the last found, as a player would have them by now.
+    Vantle::Models::LevelProgressionRecord record = *Vantle::Data::Database::GetLevelProgression();
+    record.indexAnswersFound = {1, 0, 2, 3, 4, 5};
+    record.userAnswers = {u"READ", u"WATCH TV", u"SLEEP", u"PLAY GAMES", u"WATCH MOVIES", u"BAKE"};
+    Vantle::Data::Database::SetLevelProgression(record);
+    Kill();
+    Launch();
+    WaitForLevel();
+    TapGuess(u"CLEAN");
+    Advance(1);  // the feedback of the last answer is still playing
+    ASSERT_EQ(Vantle::Data::Database::GetLastLevel(), 1);
+    ASSERT_EQ(Vantle::Data::Database::GetProgressionPoints(), 0);
+    Kill();
+
+    Launch();
+    ASSERT_TRUE(RunUntil([this] {
+        return Screen() != nullptr && Screen()->progressPanel->overlay->ActiveInHierarchy() &&
+               Screen()->progressPanel->nextButton->Interactable();
+    }));
+    const std::int32_t paid = Vantle::Data::Database::GetProgressionPoints();
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(Screen()->progressPanel->levelLabel->Text(), u"Level 1") << "the panel of the level finished";
+    Tap(Screen()->progressPanel->nextButton->GetGameObject());
+    WaitForLevel();
+    EXPECT_EQ(Theme(), u"Name an animal people keep as a pet");
+
+    Kill();
+    Launch();
+    WaitForLevel();
+    EXPECT_FALSE(Screen()->progressPanel->overlay->ActiveInHierarchy()) << "the panel shows once";
+    EXPECT_EQ(Vantle::Data::Database::GetProgressionPoints(), paid);
+    EXPECT_EQ(Theme(), u"Name an animal people keep as a pet");
 }
 
 }  // namespace

@@ -16,16 +16,9 @@ void StoreInt(std::string_view key, std::int32_t value) {
     Store().Save();
 }
 
-}  // namespace
-
-std::int32_t Database::GetLastLevel() { return Store().GetInt(GetLastLevelKey(), 0); }
-
-void Database::SetLastLevel(std::int32_t level) {
-    if (level > GetLastLevel()) StoreInt(GetLastLevelKey(), level);
-}
-
-std::optional<Models::LevelProgressionRecord> Database::GetLevelProgression() {
-    const std::string text = Store().GetString(GetLevelProgressionKey());
+// A stored progression record; none when absent, and none with a warning when unreadable.
+std::optional<Models::LevelProgressionRecord> ReadRecord(std::string_view key) {
+    const std::string text = Store().GetString(key);
     if (text.empty()) return std::nullopt;
     try {
         return Models::LevelProgressionRecord::FromJson(text);
@@ -36,9 +29,35 @@ std::optional<Models::LevelProgressionRecord> Database::GetLevelProgression() {
     }
 }
 
-void Database::SetLevelProgression(const Models::LevelProgressionRecord& progression) {
-    Store().SetString(GetLevelProgressionKey(), progression.ToJson());
+void StoreRecord(std::string_view key, const Models::LevelProgressionRecord& record) {
+    Store().SetString(key, record.ToJson());
     Store().Save();
+}
+
+}  // namespace
+
+std::int32_t Database::GetLastLevel() { return Store().GetInt(GetLastLevelKey(), 0); }
+
+void Database::SetLastLevel(std::int32_t level) {
+    if (level > GetLastLevel()) StoreInt(GetLastLevelKey(), level);
+}
+
+std::optional<Models::LevelProgressionRecord> Database::GetLevelProgression() {
+    return ReadRecord(GetLevelProgressionKey());
+}
+
+void Database::SetLevelProgression(const Models::LevelProgressionRecord& progression) {
+    StoreRecord(GetLevelProgressionKey(), progression);
+}
+
+std::optional<Models::LevelProgressionRecord> Database::GetFinishedLevel() { return ReadRecord(GetFinishedLevelKey()); }
+
+void Database::SetFinishedLevel(const Models::LevelProgressionRecord& level) { StoreRecord(GetFinishedLevelKey(), level); }
+
+void Database::PayFinishedLevel(std::int32_t earnedPoints) {
+    // Forgotten and paid in the same save: a player who leaves is paid exactly once.
+    Store().Delete(GetFinishedLevelKey());
+    IncrementProgressionPoints(earnedPoints);
 }
 
 std::int32_t Database::GetProgressionPoints() { return Store().GetInt(GetProgressionPointsKey(), 0); }

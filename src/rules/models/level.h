@@ -30,6 +30,8 @@ public:
     // content that is not seven non-empty answers (normal, predictive) or a script of integers
     // from -1 to 6 (learning), or a pre-revealed index outside 0..6; ArgumentError for empty
     // content; Platform::Crypto::CryptoError for content that does not decrypt.
+    // A level of no type, without answers, to be filled through the setters.
+    Level() = default;
     explicit Level(const LevelResponse& response);
     Level(const LevelResponse& response, const Platform::Text::Culture& culture);
 
