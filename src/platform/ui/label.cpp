@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/screen.h"
+#include "platform/ui/text_fit.h"
 
 namespace Platform::UI {
 
@@ -26,10 +27,22 @@ TextSettings Label::Settings(bool colored) const {
     return settings;
 }
 
+TextSettings Label::FittedSettings(bool colored, float density) {
+    TextSettings settings = Settings(colored);
+    if (minimumFontSize_ <= 0 || minimumFontSize_ >= settings.size) return settings;
+    if (!fittedFor_ || !(*fittedFor_ == settings) || fittedDensity_ != density) {
+        fittedSize_ = FitFontSize(settings, minimumFontSize_, density);
+        fittedFor_ = settings;
+        fittedDensity_ = density;
+    }
+    settings.size = fittedSize_;
+    return settings;
+}
+
 const TextLayout& Label::LayoutFor(float density) {
     // Tagged colours or tinted sprites mix with the label colour only when rasterised with it.
     const bool colored = richText_ && text_.find(u'<') != std::u16string::npos;
-    TextSettings settings = Settings(colored);
+    TextSettings settings = FittedSettings(colored, density);
     if (!laidOut_ || !(*laidOut_ == settings) || laidOutDensity_ != density) {
         layout_ = LayoutText(settings, density);
         laidOut_ = std::move(settings);
@@ -55,6 +68,15 @@ float Label::PreferredHeight() { return UI::PreferredHeight(Settings(false), Scr
 Vector2 Label::RenderedSize() {
     const TextLayout& layout = LayoutFor(Screen::Density());
     return {layout.width, layout.height};
+}
+
+float Label::FittedFontSize() { return FittedSettings(false, Screen::Density()).size; }
+
+UI::Rect Label::TextArea() {
+    const TextExtent text = MeasureText(FittedSettings(false, Screen::Density()), Screen::Density());
+    const UI::Rect area = Rect().GetRect();
+    // The extent is measured from the box's top-left corner, downwards.
+    return {area.x + text.x, area.y + area.height - text.y - text.height, text.width, text.height};
 }
 
 std::optional<std::string> Label::FindLinkAt(Vector2 screen) {

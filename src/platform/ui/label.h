@@ -1,6 +1,7 @@
 // A text label: font, size, colour, alignment, wrapping, extra character spacing and the rich-text
 // markup of rich_text.h, drawn in its rectangle. Layout and rasterising happen again only when
-// something that shows changes.
+// something that shows changes. With a minimum font size the text shrinks until it fits the
+// rectangle (text_fit.h), as rich-text auto-size does.
 #pragma once
 
 #include <optional>
@@ -20,6 +21,10 @@ public:
     void SetFont(UI::Font font) { font_ = std::move(font); }
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size > 0 ? size : 1; }
+    // Shrink-to-fit: above 0 and below the font size, the text is set at the largest size from
+    // the font size down to this one at which it fits the rectangle; 0 keeps the font size.
+    float MinimumFontSize() const { return minimumFontSize_; }
+    void SetMinimumFontSize(float size) { minimumFontSize_ = size > 0 ? size : 0; }
     HorizontalAlignment Horizontal() const { return horizontal_; }
     VerticalAlignment Vertical() const { return vertical_; }
     void SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical) {
@@ -46,6 +51,11 @@ public:
     float PreferredHeight() override;
     // Size of the text as it is laid out in the rectangle now.
     Vector2 RenderedSize();
+    // The size the text is set at now: the font size, or less when it shrank to fit.
+    float FittedFontSize();
+    // The rectangle the laid-out text covers, in the label's local space (it may reach outside
+    // the label's rectangle when the text does not fit).
+    UI::Rect TextArea();
     // The id of the link under a screen point, or none.
     std::optional<std::string> FindLinkAt(Vector2 screen);
 
@@ -53,11 +63,14 @@ public:
 
 private:
     TextSettings Settings(bool colored) const;
+    // The settings at the fitted size.
+    TextSettings FittedSettings(bool colored, float density);
     const TextLayout& LayoutFor(float density);
 
     std::u16string text_;
     UI::Font font_;
     float fontSize_ = 24;
+    float minimumFontSize_ = 0;
     HorizontalAlignment horizontal_ = HorizontalAlignment::Left;
     VerticalAlignment vertical_ = VerticalAlignment::Top;
     bool wrap_ = true;
@@ -68,6 +81,9 @@ private:
     std::optional<TextSettings> laidOut_;
     float laidOutDensity_ = 0;
     TextLayout layout_;
+    std::optional<TextSettings> fittedFor_;
+    float fittedDensity_ = 0;
+    float fittedSize_ = 0;
     std::optional<TextSettings> measured_;
     float preferredWidth_ = 0;
     float measuredDensity_ = 0;
