@@ -46,7 +46,7 @@ public:
 class GameRun {
 public:
     GameRun(const std::filesystem::path& store, const std::string& endpointURL, const std::string& staticURL,
-            Platform::Sdk::LocalAdNetworkSettings ads);
+            Platform::Sdk::LocalAdNetworkSettings ads, const std::string& locale);
     ~GameRun();
 
     Platform::HeadlessHost& Host() { return *host_; }
@@ -86,6 +86,8 @@ protected:
     // Taps the keys of the guess, then the validate button.
     void TapGuess(std::u16string_view guess);
 
+    // The interface locale the next Launch plays in ("en", "es_MX", ...).
+    std::string locale = "en";
     TestSupport::TemporaryFolder folder;
     LocalLevelServer server{folder / "server"};
     RecordingBridge* bridge = nullptr;

@@ -124,13 +124,13 @@ EndGameView& EndGameView::Create(Platform::GameObject& canvas) {
     layout->spacing = 24;
     layout->childAlignment = TextAnchor::MiddleCenter;
     view->m_verticalLayoutGroup = layout;
-    Design::TextLabel(column, "Title", 40, {0, 0}, {480, 60}, true).SetText(Localizer::String("lbl.endgame.title"));
+    Design::OneLine(Design::TextLabel(column, "Title", 40, {0, 0}, {480, 60}, true)).SetText(Localizer::String("lbl.endgame.title"));
     Design::TextLabel(column, "Message", 24, {0, 0}, {460, 120}).SetText(Localizer::String("lbl.endgame.msg"));
     Platform::UI::Button& menu = Design::PushButton(column, "MenuButton", Design::Primary, {0, 0}, {240, 64});
     Design::LabelOf(menu).SetText(Localizer::String("btn.menu"));
     menu.onClick.Subscribe([view] { view->OnMenuButtonClicked(); });
 
-    Platform::UI::Label& promoted = Design::TextLabel(column, "CrosspromoTitle", 24, {0, 0}, {460, 40}, true);
+    Platform::UI::Label& promoted = Design::OneLine(Design::TextLabel(column, "CrosspromoTitle", 24, {0, 0}, {460, 40}, true));
     promoted.SetText(Localizer::String("lbl.endgame.crosspromo"));
     // One promoted app per row, as wide as the collection: the placement's two apps stacked.
     Platform::GameObject& cells = Platform::UI::CreateUIObject("CrosspromoCollection", column);

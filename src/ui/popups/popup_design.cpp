@@ -16,6 +16,8 @@ using namespace Platform::UI;
 
 namespace {
 
+constexpr float ButtonTextInset = 12;
+
 Sprite MakeRoundedSprite(int size, int radius) {
     Platform::Picture picture(size, size);
     const auto low = static_cast<float>(radius);
@@ -92,6 +94,12 @@ Label& TextLabel(GameObject& parent, std::string name, float fontSize, Vector2 p
     return *label;
 }
 
+Label& OneLine(Label& label) {
+    label.SetWordWrapping(false);
+    label.SetMinimumFontSize(std::floor(label.FontSize() * MinimumTextShare));
+    return label;
+}
+
 Image& PictureImage(GameObject& parent, std::string name, const Sprite& sprite, Vector2 position, Vector2 size) {
     GameObject& object = CreateUIObject(std::move(name), parent);
     Place(object, position, size);
@@ -110,7 +118,8 @@ Button& PushButton(GameObject& parent, std::string name, Color color, Vector2 po
     image->SetType(ImageType::Sliced);
     image->SetColor(color);
     auto* button = object.AddComponent<Button>();
-    TextLabel(object, "Label", 24, {0, 0}, size, true);
+    // The text keeps clear of the rounded ends.
+    OneLine(TextLabel(object, "Label", 24, {0, 0}, {size.x - 2 * ButtonTextInset, size.y}, true));
     return *button;
 }
 
