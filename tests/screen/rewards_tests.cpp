@@ -18,6 +18,10 @@
 #include "ui/answers/answer_cell.h"
 #include "ui/answers/answer_list.h"
 #include "ui/popups/free_coins_popup.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/keyboard/virtual_keyboard_optimized.h"
+#include "ui/popups/settings_popup.h"
+#include "ui/popups/currency_counter.h"
 #include "ui/popups/hint_joker_button.h"
 #include "ui/popups/hint_popup.h"
 #include "ui/popups/message_popup.h"
@@ -222,6 +226,52 @@ TEST_F(RewardsTest, ComingBackAfterFifteenSecondsToTenMinutesMayShowAnInterstiti
             Advance(2);
         }
     }
+}
+
+TEST_F(RewardsTest, TypingReArmsTheHighlightAndTheCoinCounterOrTheSettingsCancelIt) {
+    Launch();
+    WaitForLevel();
+    AdvanceInCoarseFrames(20);
+    Tap(Screen()->keyboard->KeyFor(u'A')->GetGameObject());
+    AdvanceInCoarseFrames(25);
+    EXPECT_EQ(Screen()->HintJokerHighlightCount(), 0) << "45 s in, 25 s after the key";
+    AdvanceInCoarseFrames(6);
+    EXPECT_EQ(Screen()->HintJokerHighlightCount(), 1);
+
+    struct Canceller {
+        const char* name;
+        Platform::GameObject* button;
+        Vantle::UI::ActionPopup* opened;
+    };
+    const Canceller cancellers[] = {{"coin counter", &Screen()->coinCounter->GetGameObject(), Screen()->freeCoinsPopup},
+                                    {"settings button", &Screen()->settingsButton->GetGameObject(), Screen()->settingsPopup}};
+    for (const Canceller& c : cancellers) {
+        SCOPED_TRACE(c.name);
+        Tap(Screen()->keyboard->KeyFor(u'B')->GetGameObject());
+        AdvanceInCoarseFrames(10);
+        const int before = Screen()->HintJokerHighlightCount();
+        Tap(*c.button);
+        ASSERT_TRUE(c.opened->IsDisplay());
+        c.opened->Dismiss();
+        AdvanceInCoarseFrames(60);
+        EXPECT_EQ(Screen()->HintJokerHighlightCount(), before);
+    }
+}
+
+TEST_F(RewardsTest, ComingBackFromARewardedVideoNeverBringsTheResumeInterstitial) {
+    Launch(std::nullopt, {.initializationSeconds = 0.1, .loadLatencySeconds = 0.1});
+    WaitForLevel();
+    Korvane::Core::Storage::StatisticsStorage::Instance()->SetInt(Korvane::Core::Storage::StatisticsStorageKey::CountGame, 12);
+    Screen()->DisplayFreeCoinsOffer();
+    Tap(Screen()->freeCoinsPopup->m_videoButton->GetGameObject());
+    ASSERT_TRUE(RunUntil([this] { return run->Ads().ShownLayer() != nullptr; })) << "the video plays";
+    ASSERT_TRUE(Screen()->AdDisplayed());
+    // Two minutes away watching it, then closed: a return that would bring an interstitial.
+    AdvanceInCoarseFrames(120);
+    run->Ads().CloseShownAd();
+    Advance(0.5);
+    EXPECT_EQ(run->Ads().ShownLayer(), nullptr);
+    EXPECT_FALSE(Screen()->AdDisplayed());
 }
 
 }  // namespace
