@@ -55,6 +55,20 @@ protected:
         TapGuess(guess);
         Advance(4);
     }
+    // The first level with every answer but the last ("CLEAN") found, as a player would have it
+    // by then, resumed after a restart.
+    void LaunchWithOnlyTheLastAnswerLeft() {
+        Launch();
+        WaitForLevel();
+        Guess(u"READ");
+        Vantle::Models::LevelProgressionRecord record = *Vantle::Data::Database::GetLevelProgression();
+        record.indexAnswersFound = {1, 0, 2, 3, 4, 5};
+        record.userAnswers = {u"READ", u"WATCH TV", u"SLEEP", u"PLAY GAMES", u"WATCH MOVIES", u"BAKE"};
+        Vantle::Data::Database::SetLevelProgression(record);
+        Kill();
+        Launch();
+        WaitForLevel();
+    }
     // How often the game asked whether the player allows notifications.
     int PermissionRequests() const {
         std::ifstream log(folder / "events.jsonl");
@@ -178,17 +192,7 @@ TEST_F(LevelFlowTest, ARestartResumesTheLevelInPlayWithItsFoundAnswers) {
 }
 
 TEST_F(LevelFlowTest, APlayerWhoLeavesRightAfterTheLastAnswerGetsItsPointsAndPanelAtTheNextStart) {
-    Launch();
-    WaitForLevel();
-    Guess(u"READ");
-    // Every answer but the last found, as a player would have them by now.
-    Vantle::Models::LevelProgressionRecord record = *Vantle::Data::Database::GetLevelProgression();
-    record.indexAnswersFound = {1, 0, 2, 3, 4, 5};
-    record.userAnswers = {u"READ", u"WATCH TV", u"SLEEP", u"PLAY GAMES", u"WATCH MOVIES", u"BAKE"};
-    Vantle::Data::Database::SetLevelProgression(record);
-    Kill();
-    Launch();
-    WaitForLevel();
+    LaunchWithOnlyTheLastAnswerLeft();
     TapGuess(u"CLEAN");
     Advance(1);  // the feedback of the last answer is still playing
     ASSERT_EQ(Vantle::Data::Database::GetLastLevel(), 1);
@@ -216,15 +220,7 @@ TEST_F(LevelFlowTest, APlayerWhoLeavesRightAfterTheLastAnswerGetsItsPointsAndPan
 }
 
 TEST_F(LevelFlowTest, AHintThatCompletesTheLastAnswerEndsTheLevel) {
-    Launch();
-    WaitForLevel();
-    Guess(u"READ");
-    Vantle::Models::LevelProgressionRecord record = *Vantle::Data::Database::GetLevelProgression();
-    record.indexAnswersFound = {1, 0, 2, 3, 4, 5};
-    Vantle::Data::Database::SetLevelProgression(record);
-    Kill();
-    Launch();
-    WaitForLevel();
+    LaunchWithOnlyTheLastAnswerLeft();
     Korvane::Core::Storage::CookiesStorage::Instance()->SetBool(Korvane::Core::Storage::CookiesStorageKey::TutoHint, true);
     Vantle::Data::PlayerWallet::SetCurrency(10, Vantle::Data::Currency::HintJoker);
     Vantle::UI::ProgressPanel& panel = *Screen()->progressPanel;
