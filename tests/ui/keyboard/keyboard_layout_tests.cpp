@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/canvas.h"
 #include "ui/keyboard/keyboard_fixture.h"
 
 namespace {
@@ -134,6 +135,19 @@ TEST_F(KeyboardTest, ZoomBubblesLeanInwardsAtTheEndsOfARow) {
         EXPECT_EQ(key->zoomRectTransform->GetTransform().LocalScale().x, c.scaleX) << char(c.key);
         EXPECT_EQ(key->zoom->GetSprite()->name, c.side ? key->zoomSideSprite.name : key->zoomSprite.name) << char(c.key);
         EXPECT_EQ(key->zoomLabel->Text(), std::u16string(1, c.key));
+    }
+}
+
+TEST_F(KeyboardTest, TheBubblesOfDashAndBackspaceShowTheirIconAboveTheKey) {
+    SetupFor("en", "US");
+    Platform::UI::Canvas::ForceUpdateCanvases();
+    for (Vantle::UI::SpecialKeyButtonOptimized* key : {keyboard.leftSpecialKey.Get(), keyboard.rightSpecialKey.Get()}) {
+        SCOPED_TRACE(key->GetGameObject().Name());
+        const auto icon = key->zoomIcon->Rect().GetWorldCorners();
+        const auto bubble = key->zoom->Rect().GetWorldCorners();
+        const float keyTop = Platform::UI::RectOf(key->GetGameObject()).GetWorldCorners()[2].y;
+        EXPECT_GT(icon[0].y, keyTop) << "the icon sits in the bubble's head, over the key";
+        EXPECT_LT(icon[2].y, bubble[2].y) << "and inside the bubble";
     }
 }
 
