@@ -1,5 +1,6 @@
 // A guess and a hint run on the main thread between two frames, each with its saves to the
-// preference store: a guess must stay well under 0.5 ms (median), so that typing never stutters.
+// preference store: a guess must stay well under 0.5 ms (median), so that typing never stutters,
+// and under 0.3 ms however many guesses the level already holds.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -100,6 +101,18 @@ void ValidateWrongAnswer(benchmark::State& state) {
     }
 }
 BENCHMARK(ValidateWrongAnswer)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A wrong guess after 0, 100 or 1,000 others in the same level: its one save costs the same.
+void ValidateAfterManyGuesses(benchmark::State& state) {
+    PlayingEngine game;
+    game.Restart();
+    const auto before = static_cast<int>(state.range(0));
+    for (int guess = 0; guess < before; ++guess) game.Engine().ValidateAnswer(u"EARLIER " + Platform::Text::ToUtf16(std::to_string(guess)));
+    int guesses = 0;
+    for (auto _ : state) game.Engine().ValidateAnswer(u"LATER " + Platform::Text::ToUtf16(std::to_string(guesses++)));
+}
+BENCHMARK(ValidateAfterManyGuesses)->Arg(0)->Arg(100)->Arg(1000)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // A new answer: the records, the found answer and the coins saved.
 void ValidateGoodAnswer(benchmark::State& state) {

@@ -1,11 +1,13 @@
 // The rules run once per guess and once per level load, on the main thread between two frames:
-// judging a guess must stay well under 5 µs and building a level under 50 µs.
+// judging a guess must stay well under 5 µs, also against seven answers with ten alternatives
+// each, and building a level under 50 µs.
 #include <benchmark/benchmark.h>
 
 #include <span>
 #include <string>
 #include <vector>
 
+#include "rules/models/answer_alternatives.h"
 #include "rules/models/content_key.h"
 #include "rules/models/level.h"
 #include "rules/models/locale.h"
@@ -71,6 +73,33 @@ void NormaliseAndJudgeTypo(benchmark::State& state) {
     }
 }
 BENCHMARK(NormaliseAndJudgeTypo)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Seven answers of ten alternatives each, as a level of a full pack may have them.
+Vantle::Models::AlternativeForms TenAlternativesEach(const Vantle::Models::Locale& locale) {
+    Vantle::Models::AlternativeLists lists;
+    for (int answer = 0; answer < 7; ++answer) {
+        std::vector<std::u16string> alternatives;
+        for (int k = 0; k < 10; ++k) {
+            alternatives.push_back(u"Spécialité du terroir numéro " + Platform::Text::ToUtf16(std::to_string(answer * 10 + k)));
+        }
+        lists.push_back(std::move(alternatives));
+    }
+    return Vantle::Models::AlternativeForms::Of(lists, locale.Culture());
+}
+
+// The slowest path: a wrong guess goes through every rule on the answers, then on the seventy
+// alternatives; in Turkish a guess with an i rewrites every alternative, in German one with ß.
+void JudgeWrongGuessAgainstAlternatives(benchmark::State& state) {
+    const Level level(LevelResponse::FromJson(RecordText()));
+    const char* const languages[] = {"fr", "de", "tr", "ru"};
+    const Vantle::Models::Locale locale(languages[state.range(0)], "FR");
+    const auto alternatives = TenAlternativesEach(locale);
+    const std::u16string guess = Toolkit::PreprocessString(u"Camemberts fermiers à la ßauce", locale.Culture());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Vantle::Controllers::JudgeAnswer(guess, level.PreprocessAnswers(), locale, alternatives));
+    }
+}
+BENCHMARK(JudgeWrongGuessAgainstAlternatives)->DenseRange(0, 3)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BuildLevelFromRecordText(benchmark::State& state) {
     const std::string text = RecordText();

@@ -1,5 +1,6 @@
 // One frame of a 300-element interface drawn off-screen: layout brought up to date, then every
 // image and label drawn by the software renderer (the slowest target we have). Target: < 2 ms.
+// A frame that changes nothing draws nothing: its cost is the layout and the list of calls.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -60,9 +61,21 @@ void UiFrame(benchmark::State& state) {
     auto display = Display::CreateOffscreen(host.GetEngine(), 540, 960, 1);
     BuildInterface(CreateCanvas());
     display->Draw();  // first frame rasterises the labels; later frames reuse them
-    for (auto _ : state) display->Draw();
+    for (auto _ : state) {
+        display->GetRenderer().Invalidate();
+        display->Draw();
+    }
     state.counters["triangles"] = display->GetRenderer().TrianglesThisFrame();
 }
 BENCHMARK(UiFrame)->Unit(benchmark::kMillisecond);
+
+void UiFrameUnchanged(benchmark::State& state) {
+    HeadlessHost host;
+    auto display = Display::CreateOffscreen(host.GetEngine(), 540, 960, 1);
+    BuildInterface(CreateCanvas());
+    display->Draw();
+    for (auto _ : state) display->Draw();
+}
+BENCHMARK(UiFrameUnchanged)->Unit(benchmark::kMillisecond);
 
 }  // namespace

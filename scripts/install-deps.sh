@@ -11,7 +11,7 @@ packages=(
   libcpp-httplib-dev libcli11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fontconfig libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra
-  xvfb xauth ffmpeg sox libsox-fmt-base
+  xvfb xauth xdotool ffmpeg sox libsox-fmt-base
   wrk
 )
 

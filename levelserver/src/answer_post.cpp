@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/json_text.h"
+
 namespace LevelServer {
 namespace {
 
@@ -20,8 +22,8 @@ std::string RequireText(const json& body, const char* member) {
 AnswerPost ParseAnswerPost(std::string_view text) {
     json body;
     try {
-        body = json::parse(text);
-    } catch (const json::parse_error&) {
+        body = Platform::Json::Parse(text);
+    } catch (const Platform::Json::ParseError&) {
         throw MalformedBody("the body is not valid JSON");
     }
     if (!body.is_object()) {

@@ -21,6 +21,7 @@ std::string LevelRecordJson(const StoredLevel& level) {
     record.stats = level.stats;
     record.mode = level.mode;
     record.answers = level.encryptedContent;
+    record.alternatives = level.encryptedAlternatives;
     record.prejoker = level.prejoker;
     record.preanswer = level.preanswer;
     record.indexBackground = level.indexBackground;

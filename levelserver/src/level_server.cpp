@@ -183,7 +183,8 @@ void Server::GetLevel(const httplib::Request& request, httplib::Response& respon
     if (!rank) {
         throw HttpError(400, "the rank must be a non-negative decimal number");
     }
-    const std::optional<StoredLevel> level = store_.LevelAt(request.matches[2].str(), *rank);
+    const std::optional<StoredLevel> level =
+        store_.LevelAt(request.matches[2].str(), request.matches[3].str(), *rank);
     if (!level) {
         response.status = 204;
         return;

@@ -30,4 +30,11 @@ std::optional<Vantle::Models::Locale> ParseLocaleCode(std::string_view code) {
     return Vantle::Models::Locale(language, country);
 }
 
+std::string UpperCaseCountry(std::string_view country) {
+    std::string upper(country);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+    return upper;
+}
+
 }  // namespace LevelServer

@@ -33,8 +33,8 @@ int RunImport(const std::filesystem::path& db, const std::filesystem::path& keyF
               const std::vector<std::filesystem::path>& packs) {
     const std::string key = LevelServer::ReadContentKeyFile(keyFile);
     LevelStore store(db);
-    for (const auto& language : LevelServer::ImportPacks(store, packs, key)) {
-        std::cout << "imported " << language.levels << " levels for " << language.lang << '\n';
+    for (const auto& pack : LevelServer::ImportPacks(store, packs, key)) {
+        std::cout << "imported " << pack.levels << " levels for " << pack.name << '\n';
     }
     return 0;
 }
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     std::filesystem::path db;
     std::filesystem::path keyFile;
     std::vector<std::filesystem::path> packs;
-    CLI::App* import = app.add_subcommand("import", "Import level packs, replacing their languages' levels");
+    CLI::App* import = app.add_subcommand("import", "Import level packs, each replacing the levels of its language and region");
     import->add_option("--db", db, "The database file")->required();
     import->add_option("--content-key-file", keyFile, "File holding the content key (32 hex digits)")
         ->required()->check(CLI::ExistingFile);
@@ -105,8 +105,10 @@ int main(int argc, char** argv) {
         ->capture_default_str()->check(CLI::Range(0, 65535));
     serve->add_option("--static", staticRoot, "Folder served under /static/")->check(CLI::ExistingDirectory);
 
+    std::optional<std::filesystem::path> tryDb;
     CLI::App* tryTool = app.add_subcommand(
         "try", "Read JSON lines on standard input and show how texts normalise and guesses match");
+    tryTool->add_option("--db", tryDb, "The database file, for lines that name a level")->check(CLI::ExistingFile);
 
     bool asJson = false;
     CLI::App* stats = app.add_subcommand("stats", "Plays, votes and the unmatched guesses of each level");
@@ -122,7 +124,11 @@ int main(int argc, char** argv) {
             return RunServe(db, tokenFile, host, port, staticRoot);
         }
         if (tryTool->parsed()) {
-            LevelServer::RunTryTool(std::cin, std::cout);
+            std::optional<LevelStore> store;
+            if (tryDb) {
+                store.emplace(*tryDb);
+            }
+            LevelServer::RunTryTool(std::cin, std::cout, store ? &*store : nullptr);
             return 0;
         }
         LevelStore store(db);

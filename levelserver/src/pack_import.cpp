@@ -22,6 +22,10 @@ void CheckGameReadsIt(const StoredLevel& level, std::string_view hexKey) {
         if (Vantle::Appendix::Toolkit::Decrypt(record.answers, hexKey) != Platform::Text::ToUtf16(level.content)) {
             throw std::runtime_error("the content does not decrypt to the answers");
         }
+        if (!level.alternatives.empty() &&
+            Vantle::Appendix::Toolkit::Decrypt(record.alternatives, hexKey) != Platform::Text::ToUtf16(level.alternatives)) {
+            throw std::runtime_error("the alternatives do not decrypt to themselves");
+        }
     } catch (const std::exception& error) {
         throw PackError("level " + level.id + ": the game cannot read it back: " + error.what());
     }
@@ -37,11 +41,16 @@ std::vector<StoredLevel> EncryptPack(const LevelPack& pack, std::string_view hex
         StoredLevel out;
         out.id = level.id;
         out.lang = pack.lang;
+        out.region = pack.region;
         out.rank = static_cast<std::int64_t>(rank);
         out.mode = level.mode;
         out.theme = level.theme;
         out.content = level.Content();
         out.encryptedContent = EncryptContent(out.content, hexKey);
+        out.alternatives = level.AlternativesContent();
+        if (!out.alternatives.empty()) {
+            out.encryptedAlternatives = EncryptContent(out.alternatives, hexKey);
+        }
         out.prejoker = level.prejoker;
         out.preanswer = level.preanswer;
         out.stats = level.stats;
@@ -52,25 +61,26 @@ std::vector<StoredLevel> EncryptPack(const LevelPack& pack, std::string_view hex
     return stored;
 }
 
-std::vector<ImportedLanguage> ImportPacks(LevelStore& store,
-                                          const std::vector<std::filesystem::path>& files,
-                                          std::string_view hexKey) {
-    std::vector<std::string> languages;
+std::vector<ImportedPack> ImportPacks(LevelStore& store, const std::vector<std::filesystem::path>& files,
+                                      std::string_view hexKey) {
+    std::vector<StoredPack> packs;
     std::vector<StoredLevel> levels;
-    std::vector<ImportedLanguage> summary;
+    std::vector<ImportedPack> summary;
     for (const std::filesystem::path& file : files) {
         const LevelPack pack = ReadPackFile(file);
-        if (std::find(languages.begin(), languages.end(), pack.lang) != languages.end()) {
-            throw PackError(file.filename().string() + ": a second pack for the language " +
-                            pack.lang);
+        const bool twice = std::any_of(packs.begin(), packs.end(), [&](const StoredPack& other) {
+            return other.lang == pack.lang && other.region == pack.region;
+        });
+        if (twice) {
+            throw PackError(file.filename().string() + ": a second pack for " + pack.Name());
         }
         std::vector<StoredLevel> stored = EncryptPack(pack, hexKey);
-        languages.push_back(pack.lang);
-        summary.push_back(ImportedLanguage{pack.lang, stored.size()});
+        packs.push_back(StoredPack{pack.lang, pack.region, pack.countries});
+        summary.push_back(ImportedPack{pack.Name(), stored.size()});
         levels.insert(levels.end(), std::make_move_iterator(stored.begin()),
                       std::make_move_iterator(stored.end()));
     }
-    store.ReplaceLanguages(languages, levels);
+    store.ReplacePacks(packs, levels);
     return summary;
 }
 

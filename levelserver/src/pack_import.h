@@ -1,6 +1,6 @@
 // Importing level packs into the store: every pack is checked, encrypted with the content key and
 // read back with the game's own record parser and decryption before anything is written; then
-// each pack replaces its language's levels in one transaction.
+// each pack replaces the levels of that pack (its language and region) in one transaction.
 #pragma once
 
 #include "level_pack.h"
@@ -13,8 +13,8 @@
 
 namespace LevelServer {
 
-struct ImportedLanguage {
-    std::string lang;
+struct ImportedPack {
+    std::string name;  // "en", "es_419"
     std::size_t levels = 0;
 };
 
@@ -22,10 +22,10 @@ struct ImportedLanguage {
 // game could not read one of them back.
 std::vector<StoredLevel> EncryptPack(const LevelPack& pack, std::string_view hexKey);
 
-// Imports the packs; PackError when one is invalid or two share a language, DatabaseError when a
-// level id belongs to another language already stored: in both cases nothing changes.
-std::vector<ImportedLanguage> ImportPacks(LevelStore& store,
-                                          const std::vector<std::filesystem::path>& files,
-                                          std::string_view hexKey);
+// Imports the packs; PackError when one is invalid or two are the same pack (language and region),
+// DatabaseError when a level id belongs to another pack or a country to another regional pack of
+// the language: in every case nothing changes.
+std::vector<ImportedPack> ImportPacks(LevelStore& store, const std::vector<std::filesystem::path>& files,
+                                      std::string_view hexKey);
 
 }  // namespace LevelServer

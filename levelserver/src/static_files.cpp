@@ -12,7 +12,20 @@ namespace {
 
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
 
-// Refuses, before touching the file system, anything but a plain relative path of named segments.
+bool IsInside(const std::filesystem::path& root, const std::filesystem::path& file) {
+    const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+    return rootEnd == root.end() && fileAt != file.end();
+}
+
+std::string LowerExtension(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+}  // namespace
+
 bool IsPlainRelativePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || std::any_of(path.begin(), path.end(), IsControl)) {
         return false;
@@ -28,20 +41,6 @@ bool IsPlainRelativePath(std::string_view path) {
     }
     return true;
 }
-
-bool IsInside(const std::filesystem::path& root, const std::filesystem::path& file) {
-    const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
-    return rootEnd == root.end() && fileAt != file.end();
-}
-
-std::string LowerExtension(const std::filesystem::path& file) {
-    std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
-}
-
-}  // namespace
 
 StaticFolder::StaticFolder(const std::filesystem::path& root) {
     std::error_code error;

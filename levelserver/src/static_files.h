@@ -19,6 +19,10 @@ struct StaticFile {
     std::filesystem::path file;  // canonical, when found
 };
 
+// Whether a request's relative path may be looked up at all, decided before the file system is
+// touched: not empty, not absolute, no control character and no ".." segment.
+bool IsPlainRelativePath(std::string_view path);
+
 class StaticFolder {
 public:
     // std::invalid_argument when the root is not an existing folder.

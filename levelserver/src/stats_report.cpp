@@ -1,7 +1,8 @@
 #include "stats_report.h"
 
+#include "level_answers.h"
+
 #include "rules/models/locale.h"
-#include "rules/answer_judge.h"
 #include "rules/toolkit.h"
 #include "platform/base/text.h"
 
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <iomanip>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 
@@ -18,17 +20,14 @@ namespace {
 
 using Vantle::Appendix::Toolkit;
 
-std::vector<std::u16string> NormalizedAnswers(const StoredLevel& level, const Vantle::Models::Locale& locale) {
-    std::vector<std::u16string> answers;
-    std::size_t start = 0;
-    while (start <= level.content.size()) {
-        const std::size_t end = std::min(level.content.find(',', start), level.content.size());
-        answers.push_back(Toolkit::PreprocessString(
-            Platform::Text::ToUtf16(std::string_view(level.content).substr(start, end - start)),
-            locale.Culture()));
-        start = end + 1;
+// The game judged each guess under its player's locale. A regional pack's players share its
+// rules, so its first country stands for them all; a plain pack's players have no region.
+Vantle::Models::Locale JudgingLocale(LevelStore& store, const StoredLevel& level) {
+    if (level.region.empty()) {
+        return Vantle::Models::Locale(level.lang);
     }
-    return answers;
+    const std::vector<std::string> countries = store.Countries(level.lang, level.region);
+    return countries.empty() ? Vantle::Models::Locale(level.lang) : Vantle::Models::Locale(level.lang, countries.front());
 }
 
 struct Tally {
@@ -37,19 +36,19 @@ struct Tally {
     std::size_t firstSeen = 0;
 };
 
-std::vector<GuessCount> MostFrequentUnmatched(const StoredLevel& level,
+std::vector<GuessCount> MostFrequentUnmatched(const StoredLevel& level, const Vantle::Models::Locale& locale,
                                               const std::vector<std::vector<std::string>>& posts) {
-    const Vantle::Models::Locale locale(level.lang);
-    const bool learning = level.mode == "learning";
-    const std::vector<std::u16string> answers = learning ? std::vector<std::u16string>{}
-                                                         : NormalizedAnswers(level, locale);
+    // A learning level's answers come from the players: every guess counts.
+    std::optional<LevelAnswers> answers;
+    if (level.mode != "learning") {
+        answers.emplace(level, locale);
+    }
     std::map<std::u16string, Tally> tallies;
     for (const auto& post : posts) {
         std::set<std::u16string> counted;
         for (const std::string& guess : post) {
             std::u16string form = Toolkit::PreprocessString(Platform::Text::ToUtf16(guess), locale.Culture());
-            if (form.empty() || counted.contains(form) ||
-                (!learning && Vantle::Controllers::JudgeAnswer(form, answers, locale).Found())) {
+            if (form.empty() || counted.contains(form) || (answers && answers->Judge(form).Found())) {
                 continue;
             }
             Tally& tally = tallies.try_emplace(form, Tally{guess, 0, tallies.size()}).first->second;
@@ -127,7 +126,7 @@ std::vector<LevelStats> CollectStats(LevelStore& store) {
         const auto posts = store.AnswerPosts(level.id);
         stats.push_back(LevelStats{level.id, level.lang, level.rank, level.theme,
                                    static_cast<std::int64_t>(posts.size()), store.Votes(level.id),
-                                   MostFrequentUnmatched(level, posts)});
+                                   MostFrequentUnmatched(level, JudgingLocale(store, level), posts)});
     }
     return stats;
 }

@@ -1,9 +1,14 @@
 #include "server_fixture.h"
 
+#include "pack_import.h"
+
+#include "build_settings.h"
+
 #include "rules/models/level.h"
 #include "rules/models/level_response.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
+#include "support/nested_json.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -116,6 +121,71 @@ TEST(LevelApi, PastTheLastLevelOrForAnUnknownLanguageThereIsNoContent) {
     }
 }
 
+TEST(LevelApi, ACountryGetsItsRegionalPackElseItsLanguagesPlainOne) {
+    RunningServer server;
+    TestSupport::TemporaryFolder folder;
+    const auto pack = [](const std::string& head, const std::string& theme, int levels) {
+        std::string json = "{" + head + R"(, "levels": [)";
+        for (int i = 0; i < levels; ++i) {
+            json += std::string(i > 0 ? "," : "") + R"({"theme": ")" + theme + R"(", "mode": "normal", "answers": ["a1", "a2", "a3", "a4", "a5", "a6", "a7"]})";
+        }
+        return json + "]}";
+    };
+    LevelServer::ImportPacks(
+        server.Store(),
+        {LevelServerTests::WritePack(folder, "es.json", pack(R"("lang": "es")", "Spain", 2)),
+         LevelServerTests::WritePack(folder, "es_419.json",
+                                     pack(R"("lang": "es", "region": "419", "countries": ["MX", "AR"])", "Latin America", 1)),
+         LevelServerTests::WritePack(folder, "pt_PT.json", pack(R"("lang": "pt", "region": "PT", "countries": ["PT", "AO"])", "Portugal", 1))},
+        BuildSettings::ContentKey);
+    const auto client = server.Client();
+    struct Case {
+        std::string path;
+        int status;
+        std::string id;
+        std::string theme;
+    };
+    const std::vector<Case> cases = {
+        {"/v8/levels/rank/0/lang/es/country/MX", 200, "es_419-001", "Latin America"},
+        {"/v8/levels/rank/0/lang/es/country/ar", 200, "es_419-001", "Latin America"},
+        {"/v8/levels/rank/0/lang/es/country/ES", 200, "es-001", "Spain"},
+        {"/v8/levels/rank/0/lang/es/country/IV", 200, "es-001", "Spain"},
+        // The regional pack is the country's whole pack: past its end there is no level.
+        {"/v8/levels/rank/1/lang/es/country/MX", 204, "", ""},
+        {"/v8/levels/rank/1/lang/es/country/ES", 200, "es-002", "Spain"},
+        {"/v8/levels/rank/0/lang/pt/country/AO", 200, "pt_PT-001", "Portugal"},
+        // Portuguese has no plain pack here, and a country of another language's region counts for nothing.
+        {"/v8/levels/rank/0/lang/pt/country/BR", 204, "", ""},
+        {"/v8/levels/rank/0/lang/en/country/MX", 200, "en-001", "Name something people do on a rainy day"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto result = client->Get(c.path);
+        ASSERT_EQ(StatusOf(result), c.status);
+        if (c.status != 200) continue;
+        const LevelResponse record = LevelResponse::FromJson(result->body);
+        EXPECT_EQ(record.id, c.id);
+        EXPECT_EQ(record.media, c.theme);
+        EXPECT_EQ(record.lang, c.path.substr(c.path.find("/lang/") + 6, 2));
+    }
+}
+
+TEST(LevelApi, ALevelWithAlternativesDecryptsInTheGame) {
+    RunningServer server;
+    TestSupport::TemporaryFolder folder;
+    LevelServer::ImportPacks(server.Store(),
+                             {LevelServerTests::WritePack(folder, "fr.json", R"({"lang": "fr", "levels": [
+        {"theme": "Animaux", "mode": "normal", "answers": ["Vache", "Cochon", "Poule", "Cheval", "Mouton", "Chèvre", "Canard"],
+         "alternatives": [["La vache"], [], [], ["Chevaux"], [], [], []]}]})")},
+                             BuildSettings::ContentKey);
+    const auto result = server.Client()->Get("/v8/levels/rank/0/lang/fr/country/FR");
+    ASSERT_EQ(StatusOf(result), 200);
+    const Level level(LevelResponse::FromJson(result->body));
+    EXPECT_EQ(level.Alternatives().at(3), (std::vector<std::u16string>{u"Chevaux"}));
+    EXPECT_EQ(level.PreprocessAlternatives().forms, (std::vector<std::u16string>{u"lavache", u"chevaux"}));
+    EXPECT_EQ(level.PreprocessAlternatives().owners, (std::vector<std::int32_t>{0, 3}));
+}
+
 TEST(LevelApi, ARankMustBeANonNegativeDecimalThatFits) {
     RunningServer server;
     const auto client = server.Client();
@@ -168,7 +238,9 @@ TEST(LevelApi, MalformedAnswerBodiesAreRefused) {
         R"({"idLevel":1,"lang":"en","country":"US","answers":[]})",
         R"({"idLevel":"en-001","lang":"en","country":"US","answers":"SLEEP"})",
         R"({"idLevel":"en-001","lang":"en","country":"US","answers":["SLEEP",2]})",
-        "{\"idLevel\":\"en-001\",\"lang\":\"en\",\"country\":\"US\",\"answers\":[\"\xff\"]}"};
+        "{\"idLevel\":\"en-001\",\"lang\":\"en\",\"country\":\"US\",\"answers\":[\"\xff\"]}",
+        R"({"idLevel": 1e999})",
+        R"({"idLevel":"en-001","lang":"en","country":"US","answers":["SLEEP"],"extra":)" + TestSupport::TooDeepArrays() + "}"};
     for (const std::string& body : bodies) {
         SCOPED_TRACE(body);
         EXPECT_EQ(StatusOf(client->Post("/v8/answers", body, Json)), 400);

@@ -22,6 +22,15 @@ std::string NormalLevel(const std::string& extra = "") {
     return R"({"theme": "Name a pet", "mode": "normal", "answers": )" + std::string(Seven) + extra + "}";
 }
 
+// Seven lists of alternatives: `first` for the first answer, the others empty.
+std::string AlternativesOf(const std::string& first, const std::string& second = "[]") {
+    return R"(, "alternatives": [)" + first + ", " + second + ", [], [], [], [], []]";
+}
+
+std::string RegionalPack(const std::string& members) {
+    return R"({"lang": "es", )" + members + R"(, "levels": [)" + NormalLevel() + "]}";
+}
+
 std::string ErrorOf(const std::string& json) {
     try {
         ParsePack(json, "en.json");
@@ -78,6 +87,7 @@ TEST(LevelPack, AFaultyPackIsRejectedWithTheLevelAndTheReason) {
     const std::string learning = R"({"theme": "Colours", "mode": "learning", "script": )";
     const std::vector<Case> cases = {
         {"{", "en.json: not valid JSON"},
+        {PackWith(NormalLevel(R"(, "prejoker": 1e999)")), "en.json: not valid JSON"},
         {"[]", "en.json: a pack must be a JSON object"},
         {PackWith(NormalLevel(), "EN"), "en.json: lang must be a lower-case language code"},
         {R"({"lang": "en", "levels": []})", "en.json: levels must be a non-empty array"},
@@ -122,11 +132,70 @@ TEST(LevelPack, AFaultyPackIsRejectedWithTheLevelAndTheReason) {
          "en.json: level 1 (en-001): a learning level needs a script"},
         {PackWith(R"({"theme": "Colours", "mode": "learning", "script": [0], "answers": )" + std::string(Seven) + "}"),
          "en.json: level 1 (en-001): a learning level has a script, not answers"},
+        {PackWith(learning + R"([0], "alternatives": [[], [], [], [], [], [], []]})"),
+         "en.json: level 1 (en-001): a learning level takes no alternatives"},
+        {PackWith(NormalLevel(R"(, "alternatives": [["puppy"]])")),
+         "en.json: level 1 (en-001): alternatives must be seven lists of texts, one per answer"},
+        {PackWith(NormalLevel(AlternativesOf("[1]"))),
+         "en.json: level 1 (en-001): alternatives must be seven lists of texts, one per answer"},
+        {PackWith(NormalLevel(AlternativesOf(R"("puppy")"))),
+         "en.json: level 1 (en-001): alternatives must be seven lists of texts, one per answer"},
+        {PackWith(NormalLevel(AlternativesOf(R"(["puppy", "pup,py"])"))),
+         "en.json: level 1 (en-001): alternative 2 of answer 1 (pup,py) contains a comma"},
+        {PackWith(NormalLevel(AlternativesOf("[]", R"([" "])"))),
+         "en.json: level 1 (en-001): alternative 1 of answer 2 ( ) has no letters to find"},
+        {PackWith(NormalLevel(AlternativesOf(R"(["puppy", "CAT"])"))),
+         "en.json: level 1 (en-001): alternative 2 of answer 1 (CAT) has the normal form of answer 2 (cat)"},
+        {PackWith(NormalLevel(AlternativesOf(R"(["puppy"])", R"(["kitten", "Pup py"])"))),
+         "en.json: level 1 (en-001): alternative 1 of answer 1 (puppy) and alternative 2 of answer 2 (Pup py) have "
+         "the same normal form (puppy)"},
+        {RegionalPack(R"("region": "la", "countries": ["MX"])"),
+         "en.json: region must be two capital letters or three digits, such as PT or 419"},
+        {RegionalPack(R"("region": "419")"), "en.json: a regional pack needs countries"},
+        {RegionalPack(R"("region": "419", "countries": [])"), "en.json: a regional pack needs countries"},
+        {RegionalPack(R"("countries": ["MX"])"), "en.json: countries belong to a regional pack, which needs a region"},
+        {RegionalPack(R"("region": "419", "countries": ["MEX"])"), "en.json: countries must hold two-letter country codes"},
+        {RegionalPack(R"("region": "419", "countries": ["MX", "mx"])"), "en.json: countries names MX twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         EXPECT_THAT(ErrorOf(c.json), testing::StartsWith(c.error));
     }
+}
+
+TEST(LevelPack, AnAnswerTakesAtMost32Alternatives) {
+    std::string list = "[";
+    for (int i = 0; i < 33; ++i) list += (i > 0 ? ", \"" : "\"") + std::string(1, 'a') + std::to_string(i) + "\"";
+    EXPECT_EQ(ErrorOf(PackWith(NormalLevel(AlternativesOf(list + "]")))),
+              "en.json: level 1 (en-001): answer 1 has 33 alternatives, more than 32");
+    const std::string firstThirtyTwo = list.substr(0, list.rfind(", ")) + "]";
+    EXPECT_EQ(ErrorOf(PackWith(NormalLevel(AlternativesOf(firstThirtyTwo)))), "accepted");
+}
+
+TEST(LevelPack, AlternativesTravelAsSevenJsonListsAndNoneAsNothing) {
+    // An alternative like its own answer, or like another of its own, is redundant, not a fault.
+    const LevelPack pack = ParsePack(
+        PackWith(NormalLevel(AlternativesOf(R"(["dogs", "DOG", "Puppy", "puppy"])", R"(["Kätzchen \"kitty\""])")) + "," +
+                 NormalLevel(R"(, "alternatives": [[], [], [], [], [], [], []])") + "," + NormalLevel()),
+        "en.json");
+    EXPECT_EQ(pack.levels[0].AlternativesContent(),
+              R"([["dogs","DOG","Puppy","puppy"],["Kätzchen \"kitty\""],[],[],[],[],[]])");
+    EXPECT_EQ(pack.levels[0].alternatives.at(1), (std::vector<std::string>{"Kätzchen \"kitty\""}));
+    EXPECT_TRUE(pack.levels[1].alternatives.empty());
+    EXPECT_EQ(pack.levels[1].AlternativesContent(), "");
+    EXPECT_EQ(pack.levels[2].AlternativesContent(), "");
+}
+
+TEST(LevelPack, ARegionalPackNamesItsCountriesAndPrefixesItsIds) {
+    const LevelPack regional = ParsePack(RegionalPack(R"("region": "419", "countries": ["MX", "ar"])"), "es_419.json");
+    EXPECT_EQ(regional.region, "419");
+    EXPECT_EQ(regional.countries, (std::vector<std::string>{"MX", "AR"}));
+    EXPECT_EQ(regional.Name(), "es_419");
+    EXPECT_EQ(regional.levels.at(0).id, "es_419-001");
+    const LevelPack plain = ParsePack(PackWith(NormalLevel(), "es"), "es.json");
+    EXPECT_EQ(plain.Name(), "es");
+    EXPECT_TRUE(plain.countries.empty());
+    EXPECT_EQ(plain.levels.at(0).id, "es-001");
 }
 
 TEST(LevelPack, NormalFormsFollowTheLanguageOfThePack) {
@@ -135,6 +204,11 @@ TEST(LevelPack, NormalFormsFollowTheLanguageOfThePack) {
     const std::string level = R"({"theme": "Şehir", "mode": "normal", "answers": )" + answers + "}";
     EXPECT_EQ(ErrorOf(PackWith(level, "tr")), "accepted");
     EXPECT_THAT(ErrorOf(PackWith(level, "en")), testing::HasSubstr("answers 1 and 2 have the same normal form"));
+    // So is an alternative IZMIR for Ankara beside the answer Izmir.
+    const std::string alternative = R"({"theme": "Şehir", "mode": "normal", "answers": ["Istanbul", "Ankara", "izmir",
+        "Bursa", "Antalya", "Konya", "Adana"], "alternatives": [[], ["IZMIR"], [], [], [], [], []]})";
+    EXPECT_EQ(ErrorOf(PackWith(alternative, "tr")), "accepted");
+    EXPECT_THAT(ErrorOf(PackWith(alternative, "en")), testing::HasSubstr("has the normal form of answer 3 (izmir)"));
 }
 
 }  // namespace

@@ -169,4 +169,22 @@ TEST(Program, TryAnswersOneLinePerRequest) {
                               R"({"index":0,"rule":"plural"})" "\n");
 }
 
+TEST(Program, TryWithTheStoreJudgesItsLevelsAndGoesOnPastAnUnknownOne) {
+    Workspace workspace;
+    ASSERT_EQ(RunProgram("import --db " + Quoted(workspace.db) + " --content-key-file " + Quoted(workspace.key) + " " +
+                         Quoted(workspace.pack))
+                  .exitCode,
+              0);
+    WriteFileAtomically(workspace.folder / "requests",
+                        R"({"level":"en-404","locale":"en_US","guess":"nap"})" "\n"
+                        R"({"level":"en-001","locale":"en_GB","guess":"Watching TV"})" "\n"
+                        R"({"level":"en-002","locale":"en_GB","guess":"cats"})" "\n");
+    const Outcome outcome =
+        RunProgram("try --db " + Quoted(workspace.db) + " < " + Quoted(workspace.folder / "requests"));
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.output, R"({"error":"no level has the id en-404"})" "\n"
+                              R"({"index":-1,"rule":"none"})" "\n"
+                              R"({"index":1,"rule":"plural","answer":"Cat"})" "\n");
+}
+
 }  // namespace

@@ -68,6 +68,29 @@ TEST_F(StatsReport, ALearningLevelListsWhatPlayersGuessed) {
     EXPECT_THAT(learning.unmatched, testing::ElementsAre(Guess("BLUE", 2), Guess("RED", 1)));
 }
 
+TEST_F(StatsReport, AGuessFoundThroughAnAlternativeIsMatched) {
+    const std::string animals = R"({"theme": "Animaux", "mode": "normal",
+        "answers": ["Vache", "Cochon", "Poule", "Cheval", "Mouton", "Chevre", "Canard"],
+        "alternatives": [[], [], [], ["chevaux"], [], [], []]})";
+    const std::string lights = R"({"theme": "Luces", "mode": "normal",
+        "answers": ["Luz", "Sol", "Luna", "Vela", "Foco", "Lampara", "Estrella"]})";
+    LevelServer::ImportPacks(
+        store_, {LevelServerTests::WritePack(folder_, "fr.json", R"({"lang": "fr", "levels": [)" + animals + "]}"),
+                 LevelServerTests::WritePack(folder_, "es.json", R"({"lang": "es", "levels": [)" + lights + "]}"),
+                 LevelServerTests::WritePack(folder_, "es_419.json",
+                                             R"({"lang": "es", "region": "419", "countries": ["MX"], "levels": [)" +
+                                                 lights + "]}")},
+        BuildSettings::ContentKey);
+    store_.AddAnswerPost("fr-001", "fr", "FR", {"CHEVAUX", "chien"});
+    store_.AddAnswerPost("es-001", "es", "ES", {"LUCES"});
+    store_.AddAnswerPost("es_419-001", "es", "MX", {"LUCES"});
+    const auto stats = CollectStats(store_);
+    EXPECT_THAT(Level(stats, "fr-001").unmatched, testing::ElementsAre(Guess("chien", 1)));
+    // Only Latin-American Spanish finds luz in luces, and the regional pack is judged as its players are.
+    EXPECT_THAT(Level(stats, "es-001").unmatched, testing::ElementsAre(Guess("LUCES", 1)));
+    EXPECT_TRUE(Level(stats, "es_419-001").unmatched.empty());
+}
+
 TEST_F(StatsReport, ShowsOnlyTheMostFrequentGuesses) {
     for (int player = 0; player < 8; ++player) {
         std::vector<std::string> guesses;

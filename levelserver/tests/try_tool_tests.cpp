@@ -1,5 +1,11 @@
 #include "try_tool.h"
 
+#include "pack_import.h"
+#include "server_fixture.h"
+
+#include "build_settings.h"
+#include "support/temporary_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -43,6 +49,29 @@ TEST(TryTool, SaysWhichAnswerAGuessFindsAndByWhichRule) {
     EXPECT_EQ(Judge("en_US", Pets, ""), R"({"index":-1,"rule":"none"})");
 }
 
+TEST(TryTool, JudgesAStoredLevelWithItsAlternativesAsTheGameWould) {
+    TestSupport::TemporaryFolder folder;
+    LevelServer::LevelStore store(folder / "levels.db");
+    const std::string pack = R"({"lang": "fr", "levels": [{"theme": "Animaux", "mode": "normal",
+        "answers": ["Vache", "Cochon", "Poule", "Cheval", "Mouton", "Chèvre", "Canard"],
+        "alternatives": [["la vache"], ["porc"], [], ["chevaux"], [], [], []]},
+        {"theme": "Vacances", "mode": "learning", "script": [0, 1, 2, 3, 4, 5, 6]}]})";
+    LevelServer::ImportPacks(store, {LevelServerTests::WritePack(folder, "fr.json", pack)}, BuildSettings::ContentKey);
+    const auto line = [&](const std::string& level, const std::string& guess) {
+        return AnswerTryLine(R"({"level":")" + level + R"(","locale":"fr_FR","guess":")" + guess + "\"}", &store);
+    };
+    EXPECT_EQ(line("fr-001", "chevaux"), R"({"index":3,"rule":"alternative","answer":"Cheval"})");
+    EXPECT_EQ(line("fr-001", "LA VACHE"), R"({"index":0,"rule":"alternative","answer":"Vache"})");
+    // The alternative's plural, by the French rule.
+    EXPECT_EQ(line("fr-001", "porcs"), R"({"index":1,"rule":"alternative","answer":"Cochon"})");
+    EXPECT_EQ(line("fr-001", "chevre"), R"({"index":5,"rule":"exact","answer":"Chèvre"})");
+    EXPECT_EQ(line("fr-001", "chien"), R"({"index":-1,"rule":"none"})");
+    EXPECT_EQ(line("fr-999", "chien"), R"({"error":"no level has the id fr-999"})");
+    EXPECT_EQ(line("fr-002", "plage"), R"({"error":"fr-002 is a learning level: its answers come from the players"})");
+    EXPECT_EQ(AnswerTryLine(R"({"level":"fr-001","locale":"fr_FR","guess":"chevaux"})"),
+              R"({"error":"a line with a level needs the store: run try with --db"})");
+}
+
 TEST(TryTool, AMalformedLineGetsAnErrorAndTheToolGoesOn) {
     const std::vector<std::string> lines = {
         "not json",
@@ -56,6 +85,7 @@ TEST(TryTool, AMalformedLineGetsAnErrorAndTheToolGoesOn) {
         R"({"locale":"en","answers":"a","guess":"a"})",
         R"({"locale":"en","guess":"a"})",
         "{\"locale\":\"en\",\"text\":\"\xff\"}",
+        R"({"locale":"en","text":1e999})",
     };
     for (const std::string& line : lines) {
         EXPECT_EQ(AnswerTryLine(line).rfind(R"({"error":")", 0), 0u) << line;

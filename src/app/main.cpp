@@ -1,10 +1,11 @@
 // The program: opens the game's window, or with --demo the engine's demonstration scene.
 //   vantle [--demo] [--headless] [--screenshot FILE [--after SECONDS]] [--scale FACTOR]
-//          [--server URL] [--guess TEXT]...
+//          [--server URL] [--guess TEXT]... [--frame-stats FILE]
 // --screenshot saves what the window shows after SECONDS (default 2) and quits; with --headless
 // the scene is drawn off-screen on the virtual clock instead, without any display. --server
 // points the game at another level server (its API root); --guess types a guess once a level is
 // in play (headless; repeatable), so that a screenshot can show a level being played.
+// --frame-stats writes what every frame costs to FILE (a CSV table), with a summary at the end.
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "platform/base/log.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/desktop_window.h"
+#include "platform/core/frame_stats.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 
@@ -32,6 +34,7 @@ struct Arguments {
     std::string server;
     std::vector<std::u16string> guesses;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> frameStats;
     double after = 2.0;
     float scale = 1;
 };
@@ -54,6 +57,8 @@ std::optional<Arguments> Parse(int argc, char** argv) {
             arguments.headless = true;
         } else if (option == "--screenshot" && hasValue) {
             arguments.screenshot = argv[++i];
+        } else if (option == "--frame-stats" && hasValue) {
+            arguments.frameStats = argv[++i];
         } else if (option == "--after" && hasValue) {
             auto value = Number(argv[++i]);
             if (!value) return std::nullopt;
@@ -118,10 +123,12 @@ int main(int argc, char** argv) {
     const auto arguments = Parse(argc, argv);
     if (!arguments) {
         std::fputs("usage: vantle [--demo] [--headless] [--screenshot FILE [--after SECONDS]] [--scale FACTOR]\n"
-                   "              [--server URL] [--guess TEXT]...\n"
+                   "              [--server URL] [--guess TEXT]... [--frame-stats FILE]\n"
                    "  --headless needs --screenshot; --guess needs --headless\n",
                    stderr);
         return 2;
     }
+    std::optional<Platform::FrameStats::Recording> frameStats;
+    if (arguments->frameStats) frameStats.emplace(*arguments->frameStats);
     return Run(*arguments);
 }

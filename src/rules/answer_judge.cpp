@@ -44,6 +44,16 @@ constexpr std::array<GrammarStep, 3> GrammarSteps{{
     {AnswerRule::Custom, &PluralValidator::ValidateCustomRules},
 }};
 
+// The exact normal form first, then the language's rules, as for the answers. Typos are forgiven
+// on answers only: among dozens of alternatives, one letter off would too often be another word.
+std::int32_t AlternativeOwner(std::u16string_view guess, const Models::AlternativeForms& alternatives,
+                              const Models::Locale& locale) {
+    if (alternatives.forms.empty()) return -1;
+    std::int32_t found = ExactIndex(guess, alternatives.forms);
+    if (found < 0) found = PluralValidator::ValidateAnswer(guess, alternatives.forms, locale);
+    return found < 0 ? -1 : alternatives.owners.at(static_cast<std::size_t>(found));
+}
+
 }  // namespace
 
 std::string_view AnswerRuleName(AnswerRule rule) {
@@ -53,18 +63,21 @@ std::string_view AnswerRuleName(AnswerRule rule) {
         case AnswerRule::Plural: return "plural";
         case AnswerRule::Singular: return "singular";
         case AnswerRule::Custom: return "custom";
+        case AnswerRule::Alternative: return "alternative";
         case AnswerRule::None: break;
     }
     return "none";
 }
 
-AnswerMatch JudgeAnswer(std::u16string_view guess, Answers answers, const Models::Locale& locale) {
+AnswerMatch JudgeAnswer(std::u16string_view guess, Answers answers, const Models::Locale& locale,
+                        const Models::AlternativeForms& alternatives) {
     if (guess.empty()) return {};
     if (const std::int32_t i = ExactIndex(guess, answers); i >= 0) return {i, AnswerRule::Exact};
     if (const std::int32_t i = TypoIndex(guess, answers); i >= 0) return {i, AnswerRule::Typo};
     for (const GrammarStep& step : GrammarSteps) {
         if (const std::int32_t i = step.validate(guess, answers, locale); i >= 0) return {i, step.rule};
     }
+    if (const std::int32_t i = AlternativeOwner(guess, alternatives, locale); i >= 0) return {i, AnswerRule::Alternative};
     return {};
 }
 

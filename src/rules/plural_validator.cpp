@@ -31,23 +31,36 @@ std::int32_t LookUpStripped(std::u16string_view candidate, std::size_t count, An
     return LookUp(candidate.substr(0, candidate.size() - count), answers);
 }
 
+std::u16string Replaced(std::u16string_view text, char16_t from, std::u16string_view to) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (char16_t unit : text) {
+        if (unit == from) {
+            out += to;
+        } else {
+            out += unit;
+        }
+    }
+    return out;
+}
+
+// Whether `text` with every `from` replaced by `to` equals `replaced`, without making the copy: a
+// guess is compared so with every answer and alternative of a level.
+bool EqualsReplaced(std::u16string_view text, char16_t from, std::u16string_view to, std::u16string_view replaced) {
+    std::size_t at = 0;
+    for (const char16_t& unit : text) {
+        const std::u16string_view piece = unit == from ? to : std::u16string_view(&unit, 1);
+        if (replaced.size() - at < piece.size() || replaced.substr(at, piece.size()) != piece) return false;
+        at += piece.size();
+    }
+    return at == replaced.size();
+}
+
 // Looks the guess up among the answers after the same replacement in every text.
 std::int32_t LookUpReplaced(std::u16string_view candidate, Answers answers, char16_t from, std::u16string_view to) {
-    const auto replace = [&](std::u16string_view text) {
-        std::u16string out;
-        out.reserve(text.size());
-        for (char16_t unit : text) {
-            if (unit == from) {
-                out += to;
-            } else {
-                out += unit;
-            }
-        }
-        return out;
-    };
-    const std::u16string guess = replace(candidate);
+    const std::u16string guess = Replaced(candidate, from, to);
     for (std::size_t i = 0; i < answers.size(); ++i) {
-        if (replace(answers[i]) == guess) return static_cast<std::int32_t>(i);
+        if (EqualsReplaced(answers[i], from, to, guess)) return static_cast<std::int32_t>(i);
     }
     return -1;
 }

@@ -98,6 +98,7 @@ std::shared_ptr<Request> BackendAPI::Authorized(std::shared_ptr<Request> request
 }
 
 void BackendAPI::StartPost(std::shared_ptr<Request> request, PostCallback callback) {
+    request->SetTimeout(PostTimeout);
     if (!IsActiveAndEnabled()) {
         Platform::Log::Error(NotRunningError);
         if (callback) callback(NotRunningError);

@@ -43,6 +43,9 @@ public:
 
     // Seconds a level request may wait for its answer before it fails as a connection error.
     static constexpr double LevelRequestTimeout = 30.0;
+    // Seconds a post may wait for its answer. Nothing waits on a post's result, so the time-out
+    // only ends the wait (and the connection) of a server that never finishes answering.
+    static constexpr double PostTimeout = 30.0;
 
     // Requests the level at `rank` (levels completed so far) in the locale's language and
     // country; `callback` runs exactly once.

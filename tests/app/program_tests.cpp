@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "build_settings.h"
+#include "game/data/constants.h"
 #include "game/data/database.h"
+#include "game/data/player_wallet.h"
 #include "rules/models/level_progression_record.h"
 #include "platform/store/preferences.h"
 #include "screen/local_level_server.h"
@@ -21,6 +23,9 @@
 extern char** environ;
 
 namespace {
+
+// The coins of a found answer, by default and in the served remote configuration alike.
+constexpr std::int32_t ValidAnswerReward = 10;
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -55,13 +60,20 @@ protected:
         return WEXITSTATUS(status);
     }
 
-    // The saved state of the level in play, as the program left it on disk.
+    // The program's preference store, as it left it on disk.
+    std::unique_ptr<Platform::PreferenceStore> SavedPreferences() {
+        return Platform::PreferenceStore::Open(folder / "data" / std::string(BuildSettings::AppIdentifier) / "preferences.sqlite");
+    }
+
+    // The saved state of the level in play.
     std::optional<Vantle::Models::LevelProgressionRecord> SavedLevel() {
-        const auto file = folder / "data" / std::string(BuildSettings::AppIdentifier) / "preferences.sqlite";
-        auto store = Platform::PreferenceStore::Open(file);
-        const std::string text = store->GetString(Vantle::Data::Database::GetLevelProgressionKey());
+        const std::string text = SavedPreferences()->GetString(Vantle::Data::Database::GetLevelProgressionKey());
         if (text.empty()) return std::nullopt;
         return Vantle::Models::LevelProgressionRecord::FromJson(text);
+    }
+
+    std::int32_t Coins() {
+        return SavedPreferences()->GetInt(Vantle::Data::PlayerWallet::GetCurrencyKey(Vantle::Data::Currency::Coin), -1);
     }
 
     TestSupport::TemporaryFolder folder;
@@ -81,6 +93,24 @@ TEST_F(ProgramTest, PlaysTypedGuessesSavesThemAndResumesTheLevelAtTheNextStart) 
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->id, level);
     EXPECT_EQ(saved->indexAnswersFound, (std::vector<std::int32_t>{1, 2, 5}));
+}
+
+// "Reading" is no answer of the first level and no rule leads to one; only the alternatives of
+// Read accept it.
+TEST_F(ProgramTest, AGuessOnlyAnAlternativeAcceptsRevealsItsAnswerPaysAndSurvivesARestart) {
+    ASSERT_EQ(Play({"Reading"}), 0);
+    auto saved = SavedLevel();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->indexAnswersFound, (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(saved->brutUserAnswers, (std::vector<std::u16string>{u"READING"}));
+    EXPECT_EQ(Coins(), Vantle::Appendix::Constants::CoinInitialAmount + ValidAnswerReward);
+
+    ASSERT_EQ(Play({"Read", "Sleep"}), 0);
+    saved = SavedLevel();
+    ASSERT_TRUE(saved.has_value());
+    // After the restart Read is found already: typed again, it pays nothing.
+    EXPECT_EQ(saved->indexAnswersFound, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(Coins(), Vantle::Appendix::Constants::CoinInitialAmount + 2 * ValidAnswerReward);
 }
 
 TEST_F(ProgramTest, ADeadLevelServerNeitherHangsNorCrashesTheProgram) {

@@ -59,7 +59,7 @@ GameRun::~GameRun() {
     host_.reset();
 }
 
-GameTest::GameTest() {
+GameTest::GameTest(const std::filesystem::path& packs) : server(folder / "server", packs) {
     Platform::Audio::UseRecordingOnly();
     Platform::Sdk::EventLog::Install(std::make_unique<Platform::Sdk::EventLog>(folder / "events.jsonl"));
     Platform::Sdk::MessagingSdk::Install(std::make_unique<Platform::Sdk::LocalMessagingSdk>(folder.Path()));

@@ -61,7 +61,8 @@ private:
 
 class GameTest : public ::testing::Test {
 protected:
-    GameTest();
+    // The game plays the levels of the packs of this folder (the tests' fixture packs by default).
+    explicit GameTest(const std::filesystem::path& packs = VANTLE_LEVEL_PACKS);
     ~GameTest() override;
 
     // Starts the app (again: a restart over the same store); a dead server when `endpoint` says so.
@@ -89,7 +90,7 @@ protected:
     // The interface locale the next Launch plays in ("en", "es_MX", ...).
     std::string locale = "en";
     TestSupport::TemporaryFolder folder;
-    LocalLevelServer server{folder / "server"};
+    LocalLevelServer server;
     RecordingBridge* bridge = nullptr;
     std::unique_ptr<GameRun> run;
 };

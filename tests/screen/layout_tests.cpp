@@ -145,6 +145,9 @@ std::vector<Surface> Surfaces() {
 
 class LayoutTest : public GameTest, public ::testing::WithParamInterface<const char*> {
 protected:
+    // The real packs: every language's own themes must fit the card.
+    LayoutTest() : GameTest(VANTLE_BUNDLED_PACKS) {}
+
     // Animations end in time, not in frames: coarse frames keep the test quick.
     void Settle(double seconds) {
         for (double passed = 0; passed < seconds; passed += 0.25) run->Host().StepFrame(0.25);

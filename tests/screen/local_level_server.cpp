@@ -16,11 +16,11 @@ std::string Root(int port) { return "http://127.0.0.1:" + std::to_string(port); 
 
 }  // namespace
 
-LocalLevelServer::LocalLevelServer(const std::filesystem::path& folder) {
+LocalLevelServer::LocalLevelServer(const std::filesystem::path& folder, const std::filesystem::path& packsFolder) {
     std::filesystem::create_directories(folder);
     store_ = std::make_unique<LevelServer::LevelStore>(folder / "levels.db");
     std::vector<std::filesystem::path> packs;
-    for (const auto& entry : std::filesystem::directory_iterator(VANTLE_LEVEL_PACKS)) {
+    for (const auto& entry : std::filesystem::directory_iterator(packsFolder)) {
         if (entry.path().extension() == ".json") packs.push_back(entry.path());
     }
     std::sort(packs.begin(), packs.end());

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "build_settings.h"
 #include "rules/models/encrypted_content.h"
@@ -167,6 +168,22 @@ TEST_F(BackendAPITest, ALevelRequestWithoutAnswerFailsAfterThirtySecondsOfEngine
     EXPECT_FALSE(reply.level);
     EXPECT_EQ(reply.error, "Request timeout");
     EXPECT_EQ(reply.code, 0);
+}
+
+TEST_F(BackendAPITest, PostsWithoutAnswerEndTheirWaitAfterThirtySecondsOfEngineTime) {
+    ScriptedResponse silent;
+    silent.neverAnswer = true;
+    server_.Respond("POST", "/v8/answers", silent);
+    server_.Respond("POST", "/v8/levels/like/abc", silent);
+    std::vector<std::optional<std::string>> errors;
+    const auto record = [&errors](std::optional<std::string> error) { errors.push_back(std::move(error)); };
+    api_->PostAnswers("abc", Locale("en", "GB"), {u"CAT"}, record);
+    api_->PostLevelRating("abc", true, record);
+    ASSERT_TRUE(PumpUntil([&] { return server_.RequestCount() == 2; }));
+    host_.Advance(BackendAPI::PostTimeout - 0.1);
+    EXPECT_TRUE(errors.empty());
+    host_.Advance(0.2);
+    EXPECT_EQ(errors, (std::vector<std::optional<std::string>>{"Request timeout", "Request timeout"}));
 }
 
 TEST_F(BackendAPITest, AnswersPostCarriesTheGuessesInTheOrderTyped) {

@@ -73,6 +73,7 @@ void CrosspromoAPI::CallImpressionTracker(std::string_view trackerURL) const {
     if (trackerURL.empty()) return;
     std::shared_ptr<Request> request = Request::Get(std::string(trackerURL));
     request->SetHeader("User-Agent", ImpressionUserAgent);
+    request->SetTimeout(ImpressionTimeout);
     request->Send();
 }
 

@@ -30,6 +30,9 @@ public:
         std::function<void(const Platform::Http::Request&, std::int64_t statusCode, const std::string& error)>;
 
     static constexpr double Timeout = 30.0;
+    // An impression tracker is called and forgotten; a host that never finishes answering is
+    // let go after this many seconds.
+    static constexpr double ImpressionTimeout = 30.0;
     static constexpr std::string_view ImpressionUserAgent =
         "Mozilla/5.0 (Linux; Android 10) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/103.0.5060.53 Mobile "
         "Safari/537.36";

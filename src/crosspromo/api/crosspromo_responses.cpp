@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/json_text.h"
+
 namespace Tandrel::Crosspromo::Internal::API {
 
 namespace {
@@ -142,8 +144,12 @@ CrosspromoApp CrosspromoAppResponse::ToApp() const {
 }
 
 CrosspromoListResponse CrosspromoListResponse::Parse(std::string_view body) {
-    const Json document = Json::parse(body, nullptr, false);
-    if (document.is_discarded()) throw CatalogueFormatError("the catalogue is not JSON");
+    Json document;
+    try {
+        document = Platform::Json::Parse(body);
+    } catch (const Platform::Json::ParseError&) {
+        throw CatalogueFormatError("the catalogue is not JSON");
+    }
     if (!document.is_object()) throw CatalogueFormatError("the catalogue is not a JSON object");
     return {List<CrosspromoPlacementResponse>(document, "placements", ReadPlacement),
             List<CrosspromoAppResponse>(document, "promos", ReadApp)};

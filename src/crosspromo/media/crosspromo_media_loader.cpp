@@ -1,10 +1,12 @@
 #include "crosspromo/media/crosspromo_media_loader.h"
 
+#include <algorithm>
+#include <fstream>
 #include <set>
 #include <system_error>
 #include <utility>
 
-#include "crosspromo/media/media_file_name.h"
+#include "crosspromo/media/media_kind.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
@@ -17,6 +19,28 @@ namespace {
 constexpr std::string_view FileScheme = "file://";
 
 std::string FileLocation(const std::filesystem::path& file) { return std::string(FileScheme) + file.string(); }
+
+// Bytes of every file in the folder, whatever its name; 0 for a folder that cannot be read.
+std::uintmax_t FolderBytes(const std::filesystem::path& folder) {
+    std::uintmax_t total = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code sizeError;
+        const std::uintmax_t size = entry->is_regular_file(sizeError) ? entry->file_size(sizeError) : 0;
+        if (!sizeError) total += size;
+    }
+    return total;
+}
+
+// Why a downloaded file cannot stay in the cache, or none.
+std::optional<std::string> DownloadedFileProblem(const std::filesystem::path& file, CrosspromoType type) {
+    std::string firstBytes(MediaSignatureBytes, '\0');
+    std::ifstream in(file, std::ios::binary);
+    in.read(firstBytes.data(), static_cast<std::streamsize>(firstBytes.size()));
+    firstBytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (StartsAsMedia(firstBytes, type)) return std::nullopt;
+    return "the downloaded file is not " + std::string(MediaKindText(type));
+}
 
 }  // namespace
 
@@ -39,9 +63,9 @@ void CrosspromoMediaLoader::CreateFolder() const {
     if (error) Platform::Log::Error("Crosspromo cannot create the media cache : " + error.message());
 }
 
-bool CrosspromoMediaLoader::IsMediaReady(std::string_view fileName, CrosspromoType /*type*/) const {
+bool CrosspromoMediaLoader::IsMediaReady(std::string_view fileName, CrosspromoType type) const {
     std::error_code error;
-    return IsPlainFileName(fileName) && std::filesystem::is_regular_file(GetDevicePath(fileName), error);
+    return MediaKindOfName(fileName) == type && std::filesystem::is_regular_file(GetDevicePath(fileName), error);
 }
 
 bool CrosspromoMediaLoader::IsIconReady(const CrosspromoApp& app) const {
@@ -62,6 +86,12 @@ std::string CrosspromoMediaLoader::GetCachedVideo(const CrosspromoApp& app) cons
 
 std::string CrosspromoMediaLoader::FileNameFor(const CrosspromoApp& app, CrosspromoType type) const {
     return type == CrosspromoType::Video ? app.VideoFileName() : app.IconFileName();
+}
+
+std::uintmax_t CrosspromoMediaLoader::RoomFor(CrosspromoType type) const {
+    const std::uintmax_t used = FolderBytes(CacheFolder());
+    const std::uintmax_t own = type == CrosspromoType::Video ? MaxVideoBytes : MaxIconBytes;
+    return used >= MaxCacheBytes ? 0 : std::min(own, MaxCacheBytes - used);
 }
 
 Platform::RoutineHandle CrosspromoMediaLoader::Start(Platform::Routine routine) const {
@@ -119,8 +149,8 @@ Platform::Routine CrosspromoMediaLoader::CacheList(std::shared_ptr<CrosspromoMed
         CrosspromoMediaLoader* loader = *self;
         if (loader == nullptr || !app) co_return;
         const std::string fileName = loader->FileNameFor(*app, type);
-        if (!IsPlainFileName(fileName)) {
-            loader->RaiseError(type, app->Id, "the media URL does not end in a plain file name");
+        if (MediaKindOfName(fileName) != type) {
+            loader->RaiseError(type, app->Id, "the media URL does not end in the file name of " + std::string(MediaKindText(type)));
             continue;
         }
         const std::filesystem::path localFile = loader->GetDevicePath(fileName);
@@ -144,15 +174,25 @@ Platform::Routine CrosspromoMediaLoader::CacheList(std::shared_ptr<CrosspromoMed
 Platform::Routine CrosspromoMediaLoader::CacheFile(std::shared_ptr<CrosspromoMediaLoader*> self, std::string appId,
                                                    CrosspromoType type, std::string url,
                                                    std::filesystem::path localFile, std::shared_ptr<Download> download) {
-    std::shared_ptr<Platform::Http::Request> request = Platform::Http::Request::Get(std::move(url));
-    request->SetDownloadFile(localFile);
-    request->SetTimeout(DownloadTimeout);
-    co_await request->Send();
-    if (request->Error() != Platform::Http::ErrorKind::None) {
+    if (*self == nullptr) co_return;
+    const std::uintmax_t room = (*self)->RoomFor(type);
+    std::optional<std::string> problem;
+    if (room == 0) {
+        problem = "the media cache is full";
+    } else {
+        std::shared_ptr<Platform::Http::Request> request = Platform::Http::Request::Get(std::move(url));
+        request->SetDownloadFile(localFile);
+        request->SetTimeout(DownloadTimeout);
+        request->SetMaxResponseBytes(static_cast<std::size_t>(room));
+        co_await request->Send();
+        problem = request->Error() == Platform::Http::ErrorKind::None ? DownloadedFileProblem(localFile, type)
+                                                                      : request->ErrorText();
+    }
+    if (problem) {
         std::error_code ignored;
         std::filesystem::remove(localFile, ignored);
         download->failed = true;
-        download->error = request->ErrorText();
+        download->error = *problem;
     }
     if (CrosspromoMediaLoader* loader = *self) {
         loader->_downloadsInFlight.erase(localFile);
@@ -169,15 +209,12 @@ void CrosspromoMediaLoader::PurgeMediaCacheFolder(const std::vector<CrosspromoAp
         kept.insert(app.VideoFileName());
     }
     try {
-        for (const std::string_view extension : {".png", ".mp4"}) {
-            std::vector<std::filesystem::path> listed;
-            for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(CacheFolder())) {
-                const std::string name = entry.path().filename().string();
-                if (entry.is_regular_file() && name.ends_with(extension)) listed.push_back(entry.path());
-            }
-            for (const std::filesystem::path& file : listed) {
-                if (!kept.contains(file.filename().string())) std::filesystem::remove(file);
-            }
+        std::vector<std::filesystem::path> listed;
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(CacheFolder())) {
+            if (entry.is_regular_file() && MediaKindOfName(entry.path().filename().string())) listed.push_back(entry.path());
+        }
+        for (const std::filesystem::path& file : listed) {
+            if (!kept.contains(file.filename().string())) std::filesystem::remove(file);
         }
     } catch (const std::filesystem::filesystem_error& error) {
         Platform::Log::Error(std::string("Crosspromo media purge failed : ") + error.what());

@@ -1,12 +1,14 @@
 // Keeps the icons and videos of the promoted apps in a cache folder: files already there are
 // reported at once, missing ones are downloaded one at a time per kind, each file is reported as
-// cached or failed, and files of apps that left the catalogue are purged. A media URL whose last
-// segment is not a plain file name fails to load with an error instead of naming a path. A list
-// that needs a file another list is still downloading (one it replaced) waits for that download
-// rather than starting a second one into the same file.
+// cached or failed, and files of apps that left the catalogue are purged. Only icons named and
+// made as PNG pictures and videos named and made as MP4 files are kept, and the folder's size is
+// capped; any other media fails to load with an error. A list that needs a file another list is
+// still downloading (one it replaced) waits for that download rather than starting a second one
+// into the same file.
 // Main thread only; list tasks and downloads are routines stepped by the frame loop.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -31,6 +33,11 @@ public:
 
     // Seconds a media download may take before it fails, so a stalled host cannot hold the list.
     static constexpr double DownloadTimeout = 120.0;
+    // The largest icon and video taken, and the most the cache folder holds: a catalogue names
+    // its media and their number, and none may fill the disk.
+    static constexpr std::uintmax_t MaxIconBytes = 2 * 1024 * 1024;
+    static constexpr std::uintmax_t MaxVideoBytes = 32 * 1024 * 1024;
+    static constexpr std::uintmax_t MaxCacheBytes = 128 * 1024 * 1024;
 
     // The cache lies in `dataFolder` (the engine's persistent data folder when empty); routines
     // stop with `owner` when it is disabled or destroyed (none: with the engine).
@@ -56,7 +63,7 @@ public:
     void CreateFolder() const;
     bool IsIconReady(const CrosspromoApp& app) const;
     bool IsVideoReady(const CrosspromoApp& app) const;
-    // Whether the file is cached; false for a name that is not a plain file name.
+    // Whether the file is cached; false for a name that is not one of the type's media.
     bool IsMediaReady(std::string_view fileName, CrosspromoType type) const;
     // "file://" + device path when cached, else empty.
     std::string GetCachedIcon(const CrosspromoApp& app) const;
@@ -80,6 +87,8 @@ private:
     };
 
     std::string FileNameFor(const CrosspromoApp& app, CrosspromoType type) const;
+    // Bytes a download of the type may still take: its own cap, or less when the cache is nearly full.
+    std::uintmax_t RoomFor(CrosspromoType type) const;
     static Platform::Routine CacheList(std::shared_ptr<CrosspromoMediaLoader*> self, Apps apps, CrosspromoType type);
     static Platform::Routine CacheFile(std::shared_ptr<CrosspromoMediaLoader*> self, std::string appId,
                                        CrosspromoType type, std::string url, std::filesystem::path localFile,

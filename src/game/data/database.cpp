@@ -29,8 +29,8 @@ std::optional<Models::LevelProgressionRecord> ReadRecord(std::string_view key) {
     }
 }
 
-void StoreRecord(std::string_view key, const Models::LevelProgressionRecord& record) {
-    Store().SetString(key, record.ToJson());
+void StoreText(std::string_view key, std::string_view text) {
+    Store().SetString(key, text);
     Store().Save();
 }
 
@@ -47,12 +47,16 @@ std::optional<Models::LevelProgressionRecord> Database::GetLevelProgression() {
 }
 
 void Database::SetLevelProgression(const Models::LevelProgressionRecord& progression) {
-    StoreRecord(GetLevelProgressionKey(), progression);
+    SetLevelProgressionJson(progression.ToJson());
 }
+
+void Database::SetLevelProgressionJson(std::string_view json) { StoreText(GetLevelProgressionKey(), json); }
 
 std::optional<Models::LevelProgressionRecord> Database::GetFinishedLevel() { return ReadRecord(GetFinishedLevelKey()); }
 
-void Database::SetFinishedLevel(const Models::LevelProgressionRecord& level) { StoreRecord(GetFinishedLevelKey(), level); }
+void Database::SetFinishedLevel(const Models::LevelProgressionRecord& level) {
+    StoreText(GetFinishedLevelKey(), level.ToJson());
+}
 
 void Database::PayFinishedLevel(std::int32_t earnedPoints) {
     // Forgotten and paid in the same save: a player who leaves is paid exactly once.

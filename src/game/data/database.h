@@ -24,6 +24,8 @@ public:
     static std::optional<Models::LevelProgressionRecord> GetLevelProgression();
     // Replaces the saved state (only one level's state is kept).
     static void SetLevelProgression(const Models::LevelProgressionRecord& progression);
+    // The same with the record already in its saved form (LevelProgressionRecord::ToJson).
+    static void SetLevelProgressionJson(std::string_view json);
     // The level finished whose points are not paid yet (from its last answer to its result), so
     // that a player who leaves in between is paid at the next start; none when there is none.
     static std::optional<Models::LevelProgressionRecord> GetFinishedLevel();

@@ -138,6 +138,8 @@ void GameEngine::StartLevel(Level level) {
 
 void GameEngine::ValidateAnswer(const std::u16string& inputAnswer) {
     const Level& level = LevelInPlay("ValidateAnswer");
+    // Everything the guess records is saved once, on the way out.
+    const auto held = _progression.HoldSaves();
     const std::u16string guess = Appendix::Toolkit::PreprocessString(inputAnswer);
     _progression.AddBrutPlayerAnswer(inputAnswer);
     const std::optional<std::int32_t> index =
@@ -160,7 +162,7 @@ void GameEngine::ValidateAnswer(const std::u16string& inputAnswer) {
 }
 
 std::optional<std::int32_t> GameEngine::JudgeGuess(const std::u16string& guess) const {
-    const AnswerMatch match = JudgeAnswer(guess, _level->PreprocessAnswers(), _locale);
+    const AnswerMatch match = JudgeAnswer(guess, _level->PreprocessAnswers(), _locale, _level->PreprocessAlternatives());
     if (!match.Found()) return std::nullopt;
     return match.index;
 }
@@ -256,6 +258,9 @@ Platform::Routine GameEngine::CompleteLevel(Level level, std::int32_t total, std
     OnLevelCompleted.Invoke(level, result);
 }
 
+// The alternatives of a hidden answer are ways to name it, so their letters are offered too: a
+// predictive keyboard must never block a guess the level accepts. (Spaces need no key: they never
+// reach a normal form.)
 std::optional<std::set<char16_t>> GameEngine::GetCharacterPredictions() const {
     const Level& level = LevelInPlay("GetCharacterPredictions");
     if (level.State() != Level::Type::Predictive) return std::nullopt;
@@ -263,6 +268,10 @@ std::optional<std::set<char16_t>> GameEngine::GetCharacterPredictions() const {
     hidden.insert(level.Answers().begin(), level.Answers().end());
     for (const auto& found : _progression.PreprocessAnswersFound()) hidden.erase(found);
     for (const auto& found : _progression.AnswersFound()) hidden.erase(found);
+    for (const std::u16string& alternative : HiddenAlternatives()) {
+        hidden.insert(alternative);
+        hidden.insert(Appendix::Toolkit::PreprocessString(alternative));
+    }
     const Platform::Text::Culture culture = Appendix::Toolkit::GameCulture();
     std::set<char16_t> letters;
     for (const std::u16string& text : hidden) {
@@ -279,6 +288,16 @@ bool GameEngine::HaveSpaceInRemainingAnswer() const {
         if (answers[i].find(u' ') != std::u16string::npos) return true;
     }
     return false;
+}
+
+std::vector<std::u16string> GameEngine::HiddenAlternatives() const {
+    std::vector<std::u16string> hidden;
+    const auto& lists = _level->Alternatives();
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        if (_progression.IsRevealed(static_cast<std::int32_t>(i))) continue;
+        hidden.insert(hidden.end(), lists[i].begin(), lists[i].end());
+    }
+    return hidden;
 }
 
 bool GameEngine::AllAnswersFound() const { return _progression.AllAnswersFound(); }

@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "framework/util/callback_list.h"
 #include "game/engine/level_progression.h"
@@ -77,7 +78,8 @@ public:
     void UseHint();
     // Closes the finished level and schedules OnLevelCompleted.
     void NextLevel();
-    // The letters the keyboard offers on a predictive level; none (every key) otherwise.
+    // The letters the keyboard offers on a predictive level, those of the hidden answers and of
+    // their alternatives; none (every key) otherwise.
     std::optional<std::set<char16_t>> GetCharacterPredictions() const;
     // Whether an answer still hidden contains a space.
     bool HaveSpaceInRemainingAnswer() const;
@@ -91,6 +93,8 @@ private:
     void StartLevel(Models::Level level);
     std::optional<std::int32_t> JudgeLearningGuess(const std::u16string& guess);
     std::optional<std::int32_t> JudgeGuess(const std::u16string& guess) const;
+    // The display texts of the alternatives of the answers neither found nor pre-revealed.
+    std::vector<std::u16string> HiddenAlternatives() const;
     void AcceptNewAnswer(std::int32_t index, const std::u16string& text);
     void FinishLevel();
     // Completes the finished level the store keeps; false when it keeps none.

@@ -38,6 +38,7 @@ void PayFoundAnswer() {
 void LevelProgression::Initialize(Level& level) {
     level_ = &level;
     record_ = LevelProgressionRecord{};
+    text_.Forget();
     record_.id = level.Id();
     record_.locale = level.Locale();
     record_.state = level.State();
@@ -64,6 +65,7 @@ void LevelProgression::MergeSaved(const LevelProgressionRecord& saved) {
     record_.indexAnswersFound = saved.indexAnswersFound;
     record_.jokerLetters = saved.jokerLetters;
     record_.indexAnswersLearning = saved.indexAnswersLearning;
+    text_.Forget();
     if (level_->State() != Level::Type::Learning) return;
     level_->SetIndexAnswers(saved.indexAnswersLearning);
     const auto slots = LearningSlots(saved.indexAnswersLearning, saved.userAnswers);
@@ -75,10 +77,36 @@ void LevelProgression::MergeSaved(const LevelProgressionRecord& saved) {
 void LevelProgression::Reset() {
     level_ = nullptr;
     record_ = LevelProgressionRecord{};
+    text_.Forget();
     Save();
 }
 
-void LevelProgression::Save() const { Data::Database::SetLevelProgression(record_); }
+void LevelProgression::Save() {
+    if (saveHolds_ > 0) {
+        saveWaiting_ = true;
+        return;
+    }
+    WriteRecord();
+}
+
+void LevelProgression::WriteRecord() {
+    text_.Update(record_);
+    Data::Database::SetLevelProgressionJson(text_.Text());
+}
+
+LevelProgression::HeldSaves::HeldSaves(LevelProgression& progression) : progression_(progression) {
+    ++progression_.saveHolds_;
+}
+
+LevelProgression::HeldSaves::~HeldSaves() {
+    if (--progression_.saveHolds_ > 0 || !progression_.saveWaiting_) return;
+    progression_.saveWaiting_ = false;
+    try {
+        progression_.WriteRecord();
+    } catch (const std::exception& error) {
+        Platform::Log::Error(std::string("Level progression not saved: ") + error.what());
+    }
+}
 
 void LevelProgression::AddPlayerAnswer(const std::u16string& answer) {
     if (Contains(record_.userAnswers, answer)) return;
@@ -113,6 +141,7 @@ bool LevelProgression::IsComplete(std::size_t index) const {
 void LevelProgression::UseJoker() {
     const Level& level = BoundLevel("Level progression isn't initialize before use joker");
     if (level.State() == Level::Type::Learning) return;
+    const HeldSaves held(*this);
     const auto& normals = level.PreprocessAnswers();
     std::vector<char16_t> candidates;
     for (std::size_t i = 0; i < normals.size(); ++i) {

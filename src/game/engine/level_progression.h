@@ -15,6 +15,7 @@
 
 #include "rules/models/level.h"
 #include "rules/models/level_progression_record.h"
+#include "rules/models/level_progression_text.h"
 
 namespace Vantle::Models {
 
@@ -36,7 +37,22 @@ public:
     Level& Restore();
     // Forgets the level and everything recorded, and saves the cleared record.
     void Reset();
-    void Save() const;
+    // Saves the record now, or when the last hold is let go while saves are held.
+    void Save();
+
+    // While one of these lives, saves wait and are made once, when the last one goes: a guess
+    // recorded in several lists costs one save.
+    class HeldSaves {
+    public:
+        explicit HeldSaves(LevelProgression& progression);
+        ~HeldSaves();
+        HeldSaves(const HeldSaves&) = delete;
+        HeldSaves& operator=(const HeldSaves&) = delete;
+
+    private:
+        LevelProgression& progression_;
+    };
+    HeldSaves HoldSaves() { return HeldSaves(*this); }
 
     // Record a guess unless the same text is already recorded; save when recorded.
     void AddPlayerAnswer(const std::u16string& answer);
@@ -77,7 +93,13 @@ private:
     using TextsOfLevel = const std::vector<std::u16string>& (Level::*)() const;
     std::vector<std::u16string> FoundTexts(TextsOfLevel textsOf, const char* message) const;
 
+    void WriteRecord();
+
     LevelProgressionRecord record_;
+    // The record's saved text, each guess encoded once (it only grows between replacements).
+    LevelProgressionText text_;
+    int saveHolds_ = 0;
+    bool saveWaiting_ = false;
     Level* level_ = nullptr;
 };
 

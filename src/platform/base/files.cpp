@@ -2,6 +2,8 @@
 
 #include "build_settings.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -135,6 +137,22 @@ private:
     bool renamed_ = false;
 };
 
+// The length the file keeps when everything after its last newline is cut off.
+off_t EndOfLastLine(int fd, off_t size, const std::filesystem::path& path) {
+    std::array<char, 4096> block{};
+    for (off_t end = size; end > 0;) {
+        const off_t start = std::max<off_t>(0, end - static_cast<off_t>(block.size()));
+        const auto wanted = static_cast<std::size_t>(end - start);
+        const ssize_t count = ::pread(fd, block.data(), wanted, start);
+        if (count < 0 && errno == EINTR) continue;
+        if (count != static_cast<ssize_t>(wanted)) Fail("Cannot read", path, count < 0 ? errno : EIO);
+        const auto last = std::find(std::make_reverse_iterator(block.begin() + count), block.rend(), '\n');
+        if (last != block.rend()) return start + static_cast<off_t>(last.base() - block.begin());
+        end = start;
+    }
+    return 0;
+}
+
 std::filesystem::path ParentOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
@@ -174,6 +192,42 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
     temporary.Write(content);
     temporary.MoveIntoPlace();
     SyncFolder(ParentOf(file));
+}
+
+void AppendWhole(const std::filesystem::path& file, std::string_view text) {
+    const Descriptor fd(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    if (fd.Get() < 0) {
+        Fail("Cannot open", file, errno);
+    }
+    const off_t before = ::lseek(fd.Get(), 0, SEEK_END);
+    if (before < 0) {
+        Fail("Cannot find the end of", file, errno);
+    }
+    try {
+        WriteAll(fd.Get(), text, file);
+    } catch (const FileError&) {
+        // Shrinking takes no room, so even a full disk lets the part already written go again.
+        if (::ftruncate(fd.Get(), before) != 0) {
+            Fail("Cannot cut back", file, errno);
+        }
+        throw;
+    }
+}
+
+void DropCutLastLine(const std::filesystem::path& file) {
+    const Descriptor fd(::open(file.c_str(), O_RDWR | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        if (errno == ENOENT) return;
+        Fail("Cannot open", file, errno);
+    }
+    const off_t size = ::lseek(fd.Get(), 0, SEEK_END);
+    if (size < 0) {
+        Fail("Cannot find the end of", file, errno);
+    }
+    const off_t keep = EndOfLastLine(fd.Get(), size, file);
+    if (keep < size && ::ftruncate(fd.Get(), keep) != 0) {
+        Fail("Cannot cut", file, errno);
+    }
 }
 
 }  // namespace Platform::Files

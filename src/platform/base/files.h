@@ -26,4 +26,11 @@ std::string ReadFile(const std::filesystem::path& file);
 // a crash the file holds one of them, never a mixture (temporary file, flush to disk, rename).
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
 
+// Appends the whole text at the end of the file (created when missing), or nothing: when a write
+// fails midway (a full disk), the file is cut back to where it ended before.
+void AppendWhole(const std::filesystem::path& file, std::string_view text);
+// Cuts off a last line that has no newline, as a failed write or a killed process may leave it;
+// nothing for a missing file or one that ends with a newline.
+void DropCutLastLine(const std::filesystem::path& file);
+
 }  // namespace Platform::Files

@@ -8,6 +8,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/failure_report.h"
+#include "platform/core/frame_stats.h"
 #include "platform/core/object_system.h"
 #include "platform/sequences/routine_scheduler.h"
 #include "platform/core/scene_system.h"
@@ -86,19 +87,26 @@ void Engine::RunFrame(double unscaled, double scaledSource) {
     AdvanceClock(unscaled, scaledSource);
     inFrame_ = true;
     frameRequested_ = false;
-    RunHooks(frameHooks_);
-    scenes_->Step();
-    objects_->RunStart();
-    objects_->RunUpdate();
-    routines_->RunPhase(WaitPhase::Frame);
-    tweens_->Step();
-    objects_->RunLateUpdate();
-    clock_.inEndOfFrame = true;
-    routines_->RunPhase(WaitPhase::EndOfFrame);
-    clock_.inEndOfFrame = false;
-    objects_->DestroyPending();
-    RunHooks(renderHooks_);
+    {
+        const FrameStats::PhaseScope update(FrameStats::Phase::Update);
+        RunHooks(frameHooks_);
+        scenes_->Step();
+        objects_->RunStart();
+        objects_->RunUpdate();
+        routines_->RunPhase(WaitPhase::Frame);
+        tweens_->Step();
+        objects_->RunLateUpdate();
+        clock_.inEndOfFrame = true;
+        routines_->RunPhase(WaitPhase::EndOfFrame);
+        clock_.inEndOfFrame = false;
+        objects_->DestroyPending();
+    }
+    {
+        const FrameStats::PhaseScope draw(FrameStats::Phase::Draw);
+        RunHooks(renderHooks_);
+    }
     inFrame_ = false;
+    FrameStats::EndFrame();
 }
 
 void Engine::AdvanceClock(double unscaled, double scaled) {

@@ -1,5 +1,7 @@
 #include "platform/core/system_clock.h"
 
+#include <time.h>
+
 #include <chrono>
 
 namespace Platform::SystemClock {
@@ -12,6 +14,12 @@ double UtcSeconds() {
 double SteadySeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 }  // namespace Platform::SystemClock

@@ -7,5 +7,7 @@ namespace Platform::SystemClock {
 double UtcSeconds();
 // Seconds of a steady clock from an arbitrary origin, for frame durations.
 double SteadySeconds();
+// Processor seconds the calling thread has used, for what a frame costs.
+double ThreadCpuSeconds();
 
 }  // namespace Platform::SystemClock

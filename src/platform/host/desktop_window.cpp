@@ -82,11 +82,18 @@ struct DesktopWindow::State {
             case SDL_MOUSEMOTION:
                 if ((event.motion.state & SDL_BUTTON_LMASK) != 0) display->PointerMove(ToScreen(event.motion.x, event.motion.y));
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The kept part of the frames was lost with the renderer's targets.
+                display->GetRenderer().Invalidate();
+                break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine->SendApplicationFocus(false);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine->SendApplicationFocus(true);
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine->SendApplicationPause(true);
                 if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine->SendApplicationPause(false);
+                // Frames that change nothing are not drawn again: what the window lost is.
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED) display->GetRenderer().Invalidate();
                 break;
             default: break;
         }
@@ -138,12 +145,13 @@ void DesktopWindow::RequestQuit() { state_->quit = true; }
 void DesktopWindow::Run(const std::function<bool()>& afterFrame, double maxIdleSeconds) {
     State& s = *state_;
     Engine& engine = *s.engine;
-    // Without vertical sync, animated frames are paced to 60 a second by waiting in the queue.
+    // Without vertical sync, or when a frame changed nothing and so was not shown (which is what
+    // waits for the vertical sync), animated frames are paced to 60 a second by waiting in the queue.
     constexpr double FrameSeconds = 1.0 / 60;
     Uint64 lastFrame = SDL_GetTicks64();
     while (!s.quit) {
         double idle = engine.SecondsUntilNextWork();
-        if (!s.vsync) {
+        if (!s.vsync || !s.display->GetRenderer().PresentedLastFrame()) {
             const double sinceFrame = static_cast<double>(SDL_GetTicks64() - lastFrame) / 1000;
             idle = std::max(idle, FrameSeconds - sinceFrame);
         }

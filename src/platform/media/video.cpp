@@ -1,18 +1,18 @@
 #include "platform/media/video.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
-
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
+#include "platform/media/ffmpeg_library.h"
 #include "platform/ui/activity.h"
 
 namespace Platform {
 
 struct VideoDecoder::State {
+    explicit State(const Ffmpeg::Library& library) : av(library) {}
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    const Ffmpeg::Library& av;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     SwsContext* scaler = nullptr;
@@ -23,11 +23,11 @@ struct VideoDecoder::State {
     bool draining = false;
 
     ~State() {
-        sws_freeContext(scaler);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
+        av.sws_freeContext(scaler);
+        av.av_frame_free(&frame);
+        av.av_packet_free(&packet);
+        av.avcodec_free_context(&codec);
+        av.avformat_close_input(&format);
     }
 };
 
@@ -35,29 +35,32 @@ VideoDecoder::VideoDecoder(std::unique_ptr<State> state) : state_(std::move(stat
 VideoDecoder::~VideoDecoder() = default;
 
 std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& file) {
-    auto state = std::make_unique<State>();
+    const Ffmpeg::Library* library = Ffmpeg::Load();
+    if (library == nullptr) return nullptr;
+    const Ffmpeg::Library& av = *library;
+    auto state = std::make_unique<State>(av);
     const std::string name = file.string();
-    if (avformat_open_input(&state->format, name.c_str(), nullptr, nullptr) != 0 ||
-        avformat_find_stream_info(state->format, nullptr) < 0) {
+    if (av.avformat_open_input(&state->format, name.c_str(), nullptr, nullptr) != 0 ||
+        av.avformat_find_stream_info(state->format, nullptr) < 0) {
         Log::Warning("Video not opened: " + name);
         return nullptr;
     }
     const AVCodec* decoder = nullptr;
-    state->stream = av_find_best_stream(state->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    state->stream = av.av_find_best_stream(state->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (state->stream < 0 || decoder == nullptr) {
         Log::Warning("No video stream in " + name);
         return nullptr;
     }
     AVStream* stream = state->format->streams[state->stream];
-    state->codec = avcodec_alloc_context3(decoder);
-    if (state->codec == nullptr || avcodec_parameters_to_context(state->codec, stream->codecpar) < 0 ||
-        avcodec_open2(state->codec, decoder, nullptr) < 0 || state->codec->width <= 0 || state->codec->height <= 0) {
+    state->codec = av.avcodec_alloc_context3(decoder);
+    if (state->codec == nullptr || av.avcodec_parameters_to_context(state->codec, stream->codecpar) < 0 ||
+        av.avcodec_open2(state->codec, decoder, nullptr) < 0 || state->codec->width <= 0 || state->codec->height <= 0) {
         Log::Warning("Video decoder not started for " + name);
         return nullptr;
     }
     state->timeBase = av_q2d(stream->time_base);
-    state->packet = av_packet_alloc();
-    state->frame = av_frame_alloc();
+    state->packet = av.av_packet_alloc();
+    state->frame = av.av_frame_alloc();
     if (state->packet == nullptr || state->frame == nullptr) return nullptr;
     return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(state)));
 }
@@ -68,39 +71,39 @@ int VideoDecoder::Height() const { return state_->codec->height; }
 std::optional<double> VideoDecoder::NextFrame(Picture& target) {
     State& s = *state_;
     while (true) {
-        const int received = avcodec_receive_frame(s.codec, s.frame);
+        const int received = s.av.avcodec_receive_frame(s.codec, s.frame);
         if (received == 0) break;
         if (received != AVERROR(EAGAIN)) return std::nullopt;  // the end, or a broken stream
         if (s.draining) return std::nullopt;
-        const int read = av_read_frame(s.format, s.packet);
+        const int read = s.av.av_read_frame(s.format, s.packet);
         if (read < 0) {
             s.draining = true;
-            avcodec_send_packet(s.codec, nullptr);
+            s.av.avcodec_send_packet(s.codec, nullptr);
             continue;
         }
-        if (s.packet->stream_index == s.stream) avcodec_send_packet(s.codec, s.packet);
-        av_packet_unref(s.packet);
+        if (s.packet->stream_index == s.stream) s.av.avcodec_send_packet(s.codec, s.packet);
+        s.av.av_packet_unref(s.packet);
     }
     const int width = s.frame->width;
     const int height = s.frame->height;
-    s.scaler = sws_getCachedContext(s.scaler, width, height, static_cast<AVPixelFormat>(s.frame->format), width, height,
+    s.scaler = s.av.sws_getCachedContext(s.scaler, width, height, static_cast<AVPixelFormat>(s.frame->format), width, height,
                                     AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (s.scaler == nullptr) return std::nullopt;
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     std::uint8_t* planes[4] = {rgba.data(), nullptr, nullptr, nullptr};
     int strides[4] = {width * 4, 0, 0, 0};
-    sws_scale(s.scaler, s.frame->data, s.frame->linesize, 0, height, planes, strides);
+    s.av.sws_scale(s.scaler, s.frame->data, s.frame->linesize, 0, height, planes, strides);
     target.Assign(width, height, rgba.data(), rgba.size());
     const std::int64_t pts = s.frame->best_effort_timestamp == AV_NOPTS_VALUE ? 0 : s.frame->best_effort_timestamp;
-    av_frame_unref(s.frame);
+    s.av.av_frame_unref(s.frame);
     return static_cast<double>(pts) * s.timeBase;
 }
 
 bool VideoDecoder::Rewind() {
     State& s = *state_;
     s.draining = false;
-    avcodec_flush_buffers(s.codec);
-    return av_seek_frame(s.format, s.stream, 0, AVSEEK_FLAG_BACKWARD) >= 0;
+    s.av.avcodec_flush_buffers(s.codec);
+    return s.av.av_seek_frame(s.format, s.stream, 0, AVSEEK_FLAG_BACKWARD) >= 0;
 }
 
 void VideoPlayer::SetSource(std::filesystem::path file) {

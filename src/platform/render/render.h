@@ -56,8 +56,17 @@ public:
     // Restricts drawing to a logical rectangle until ClearClip.
     void SetClip(float x, float y, float width, float height);
     void ClearClip();
-    // Ends the frame; a window shows it (paced by vertical sync).
+    // Ends the frame; a window shows it (paced by vertical sync). The calls of a frame are drawn
+    // when it ends: a frame that makes the same calls as the one before draws nothing and a
+    // window is left showing it; the part that several frames share is drawn once and kept.
     void Present();
+    // Whether the last frame drew and was shown (false: it was the same as the one before).
+    bool PresentedLastFrame() const;
+    // The next frame is drawn whole (the window's contents were lost, say).
+    void Invalidate();
+    // Lets go of every uploaded picture and the kept part of the frames (uploaded again, and
+    // drawn whole, when next drawn): memory for a while that this renderer does not draw.
+    void ReleaseUploads();
 
     // What the target shows now, in target pixels (bars included).
     Picture ReadPixels() const;

@@ -59,6 +59,17 @@ bool Picture::Assign(int width, int height, const std::uint8_t* rgba, std::size_
     return true;
 }
 
+bool Picture::Assign(int width, int height, std::vector<std::uint8_t>&& rgba) {
+    if (width < 0 || height < 0) return false;
+    if (rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) return false;
+    if (!data_) data_ = std::make_shared<Data>();
+    data_->width = width;
+    data_->height = height;
+    data_->rgba = std::move(rgba);
+    ++data_->version;
+    return true;
+}
+
 void Picture::Fill(Pixel pixel) {
     if (!data_) return;
     for (std::size_t i = 0; i + 3 < data_->rgba.size(); i += 4) {
@@ -75,14 +86,12 @@ bool Picture::SavePng(const std::filesystem::path& file) const {
         Log::Error("Screenshot not written, the picture is empty: " + file.string());
         return false;
     }
-    std::error_code ignored;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-    Sdl::SurfacePtr surface = Sdl::ToSurface(*this);
-    if (!surface || IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
+    const Sdl::SurfacePtr surface = Sdl::ViewOf(*this);
+    if (!surface) {
         Log::Error("Screenshot not written: " + file.string() + ": " + SDL_GetError());
         return false;
     }
-    return true;
+    return Sdl::SavePng(*surface, file);
 }
 
 }  // namespace Platform

@@ -37,6 +37,8 @@ public:
     // Replaces all pixels with rows of tightly packed RGBA (width × height × 4 bytes expected;
     // a buffer of another length is refused and false returned).
     bool Assign(int width, int height, const std::uint8_t* rgba, std::size_t length);
+    // The same, taking over the buffer instead of copying it.
+    bool Assign(int width, int height, std::vector<std::uint8_t>&& rgba);
     void Fill(Pixel pixel);
 
     // Writes a PNG; false (and an error in the log) when it cannot.

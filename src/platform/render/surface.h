@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/render/render_picture.h"
@@ -16,7 +17,10 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // The surface's pixels as straight-alpha RGBA, whatever its format; an empty picture on failure.
 Picture ToPicture(SDL_Surface& surface);
-// A new RGBA32 surface holding a copy of the picture's pixels; null when the picture is empty.
-SurfacePtr ToSurface(const Picture& picture);
+// An RGBA32 surface over the picture's own pixels, to be read only and let go before the picture
+// changes or goes; null when the picture is empty.
+SurfacePtr ViewOf(const Picture& picture);
+// Writes the surface to a PNG file, making its folder; false (and an error in the log) when it cannot.
+bool SavePng(SDL_Surface& surface, const std::filesystem::path& file);
 
 }  // namespace Platform::Sdl

@@ -1,6 +1,8 @@
 #include "platform/sdk/desktop_entry.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -138,14 +140,21 @@ std::vector<std::string> DesktopEntry::List(std::string_view key) const {
 }
 
 std::optional<DesktopEntry> ReadDesktopEntry(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return ParseDesktopEntry(text);
+}
+
+std::optional<DesktopEntry> ParseDesktopEntry(std::string_view content) {
     DesktopEntry entry;
     bool inMainGroup = false;
     bool sawMainGroup = false;
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::string_view text = Trim(line);
+    for (std::size_t start = 0; start < content.size();) {
+        const std::size_t end = std::min(content.find('\n', start), content.size());
+        const std::string_view text = Trim(content.substr(start, end - start));
+        start = end + 1;
         if (text.empty() || text.front() == '#') continue;
         if (text.front() == '[') {
             inMainGroup = text == "[Desktop Entry]";

@@ -33,6 +33,8 @@ struct DesktopEntry {
 
 // The entry's main group; none for a file that cannot be read or has no "[Desktop Entry]" group.
 std::optional<DesktopEntry> ReadDesktopEntry(const std::filesystem::path& file);
+// The same for the text of such a file.
+std::optional<DesktopEntry> ParseDesktopEntry(std::string_view content);
 
 // The arguments of an Exec value: split at spaces, double-quoted arguments with their backslash
 // escapes taken literally, "%%" made a '%', and the field codes (%f %F %u %U %i %c %k ...) that a

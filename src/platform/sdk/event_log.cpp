@@ -37,12 +37,19 @@ void EventLog::Append(std::string_view service, const nlohmann::ordered_json& re
     // Invalid UTF-8 from a caller is replaced rather than thrown, so one bad text cannot stop
     // the record of everything else.
     const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-    std::ofstream out = OpenForAppending(file_);
-    out << text;
-    out.flush();
-    if (out.good() || failureReported_) return;
-    failureReported_ = true;
-    Log::Error("The SDK event log cannot be written: " + file_.string());
+    try {
+        std::error_code ignored;
+        std::filesystem::create_directories(file_.parent_path(), ignored);
+        // A line cut by a full disk or a killed process in an earlier run would glue itself to
+        // the first line of this one.
+        if (!opened_) Files::DropCutLastLine(file_);
+        opened_ = true;
+        Files::AppendWhole(file_, text);
+    } catch (const Files::FileError& error) {
+        if (failureReported_) return;
+        failureReported_ = true;
+        Log::Error("The SDK event log cannot be written: " + file_.string() + " (" + error.what() + ")");
+    }
 }
 
 }  // namespace Platform::Sdk

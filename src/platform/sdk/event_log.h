@@ -25,11 +25,13 @@ public:
 
     // True when a line can be appended (the folder and file are writable).
     bool IsWritable() const;
-    // Appends one line. A write that fails is logged once, not thrown: the game goes on.
+    // Appends one whole line, or nothing (a full disk); a cut last line left by an earlier run is
+    // dropped first. A write that fails is logged once, not thrown: the game goes on.
     void Append(std::string_view service, const nlohmann::ordered_json& record);
 
 private:
     std::filesystem::path file_;
+    bool opened_ = false;
     bool failureReported_ = false;
 };
 

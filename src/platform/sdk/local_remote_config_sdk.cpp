@@ -2,35 +2,15 @@
 
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "build_settings.h"
+#include "platform/base/json_text.h"
 #include "platform/base/log.h"
 #include "platform/net/http.h"
+#include "platform/sdk/remote_config_document.h"
 #include "platform/sdk/sdk_slot.h"
 #include "platform/core/utc_clock.h"
 
 namespace Platform::Sdk {
-
-namespace {
-
-std::string ValueText(const nlohmann::json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    return value.dump();
-}
-
-// The document's members as texts; none when it is not a JSON object.
-std::optional<std::map<std::string, std::string, std::less<>>> ParseDocument(const std::string& body) {
-    const nlohmann::json document = nlohmann::json::parse(body, nullptr, false);
-    if (!document.is_object()) return std::nullopt;
-    std::map<std::string, std::string, std::less<>> values;
-    for (const auto& [key, value] : document.items()) {
-        if (!value.is_null()) values[key] = ValueText(value);
-    }
-    return values;
-}
-
-}  // namespace
 
 RemoteConfigSdk& RemoteConfigSdk::Shared() {
     return SdkSlot<RemoteConfigSdk>::Get(
@@ -82,13 +62,13 @@ void LocalRemoteConfigSdk::OnResponse(const Http::Request& request) {
         Finish(FetchStatus::Failure);
         return;
     }
-    auto values = ParseDocument(request.Body());
-    if (!values) {
-        Log::Warning("Remote configuration fetch failed: the document is not a JSON object");
+    try {
+        fetched_ = ParseRemoteConfigDocument(request.Body());
+    } catch (const Json::ParseError& error) {
+        Log::Warning(std::string("Remote configuration fetch failed: ") + error.what());
         Finish(FetchStatus::Failure);
         return;
     }
-    fetched_ = std::move(*values);
     fetchedAt_ = UtcClock::Now();
     Finish(FetchStatus::Success);
 }

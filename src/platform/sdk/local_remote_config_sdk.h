@@ -4,12 +4,12 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/sdk/completion.h"
+#include "platform/sdk/remote_config_document.h"
 #include "platform/sdk/remote_config_sdk.h"
 
 namespace Platform::Http {
@@ -33,7 +33,7 @@ public:
     ConfigValue GetValue(std::string_view key) const override;
 
 private:
-    using Values = std::map<std::string, std::string, std::less<>>;
+    using Values = RemoteConfigValues;
 
     bool HasFreshFetch(double cacheExpirationSeconds) const;
     void StartRequest();

@@ -17,6 +17,8 @@ public:
 
     // Opens (or creates) the store file. A file that is corrupt or unreadable is logged, renamed
     // aside with a ".corrupt" suffix and replaced by a fresh store; opening never throws for it.
+    // A file that cannot be written (a read-only folder or file, a full disk) is read into memory:
+    // its values show, changes last for this run only, and that is logged once.
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
     // A store that lives in memory only (tests, or when no data folder can be written).
     static std::unique_ptr<PreferenceStore> InMemory();

@@ -1,6 +1,7 @@
 #include "platform/store/preferences_sqlite.h"
 
 #include "platform/base/log.h"
+#include "platform/base/url_encoding.h"
 
 #include <sqlite3.h>
 
@@ -107,6 +108,49 @@ SqlitePreferenceStore::Value DecodeRow(sqlite3_stmt* row, const std::string& key
     return std::monostate{};
 }
 
+SqlitePreferenceStore::Values LoadValues(sqlite3* db) {
+    SqlitePreferenceStore::Values values;
+    const Statement select = Prepare(db, "SELECT key, type, value FROM preferences");
+    while (Step(db, select.get()) == SQLITE_ROW) {
+        std::string key = ColumnBytes(select.get(), 0);
+        SqlitePreferenceStore::Value value = DecodeRow(select.get(), key);
+        if (!std::holds_alternative<std::monostate>(value)) {
+            values.emplace(std::move(key), std::move(value));
+        }
+    }
+    return values;
+}
+
+SqlitePreferenceStore::Values ReadValuesThrough(const std::string& name, int flags) {
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | flags, nullptr);
+    const Database db(raw);
+    Check(raw, opened);
+    RequireIntactFile(raw);
+    return LoadValues(raw);
+}
+
+bool HoldsWriteAheadLog(const std::filesystem::path& file) {
+    std::filesystem::path wal = file;
+    wal += "-wal";
+    std::error_code error;
+    const auto size = std::filesystem::file_size(wal, error);
+    return !error && size > 0;
+}
+
+// The values of a store that cannot be written (a read-only folder or file, a full disk). A
+// read-only connection still needs the shared index beside the file, which such a folder may not
+// let SQLite create; when no write-ahead log holds anything the file alone holds every value, and
+// SQLite reads it as it stands (immutable), needing nothing beside it.
+SqlitePreferenceStore::Values ReadValues(const std::filesystem::path& file) {
+    try {
+        return ReadValuesThrough(file.string(), 0);
+    } catch (const SqliteError&) {
+        if (HoldsWriteAheadLog(file)) throw;
+    }
+    return ReadValuesThrough("file:" + Url::PercentEncode(file.string()) + "?immutable=1", SQLITE_OPEN_URI);
+}
+
 void SetAside(const std::filesystem::path& file) {
     std::filesystem::path aside = file;
     aside += ".corrupt";
@@ -145,6 +189,8 @@ struct SqlitePreferenceStore::Connection {
         connection->db.reset(raw);
         Check(raw, opened);
         sqlite3* db = connection->db.get();
+        // SQLite opens a file it may not write for reading only, and every save would then fail.
+        if (sqlite3_db_readonly(db, "main") == 1) throw SqliteError(SQLITE_READONLY, "the file is read-only");
         Execute(db, "PRAGMA journal_mode=WAL");
         Execute(db, "PRAGMA synchronous=NORMAL");
         RequireIntactFile(db);
@@ -156,21 +202,8 @@ struct SqlitePreferenceStore::Connection {
         connection->upsert = Prepare(db, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)");
         connection->remove = Prepare(db, "DELETE FROM preferences WHERE key = ?1");
         connection->removeAll = Prepare(db, "DELETE FROM preferences");
-        Values values = connection->Load();
+        Values values = LoadValues(db);
         return {std::move(connection), std::move(values)};
-    }
-
-    Values Load() const {
-        Values values;
-        const Statement select = Prepare(db.get(), "SELECT key, type, value FROM preferences");
-        while (Step(db.get(), select.get()) == SQLITE_ROW) {
-            std::string key = ColumnBytes(select.get(), 0);
-            Value value = DecodeRow(select.get(), key);
-            if (!std::holds_alternative<std::monostate>(value)) {
-                values.emplace(std::move(key), std::move(value));
-            }
-        }
-        return values;
     }
 
     void Run(sqlite3_stmt* statement) const {
@@ -215,6 +248,20 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Create(const std::
     return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(std::move(connection), std::move(values)));
 }
 
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::ShowingWhatCannotBeSaved(const std::filesystem::path& file,
+                                                                                     const std::string& problem) {
+    Values values;
+    try {
+        values = ReadValues(file);
+    } catch (const SqliteError& error) {
+        Log::Error(problem + "; it cannot be read either (" + error.what() + "): preferences are kept in memory only");
+        return Create(std::string(InMemoryName));
+    }
+    Log::Error(problem + "; what it holds is shown, but progress cannot be saved");
+    std::unique_ptr<Connection> memory = Connection::Open(std::string(InMemoryName)).first;
+    return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(std::move(memory), std::move(values)));
+}
+
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenFile(const std::filesystem::path& file) {
     const std::string path = file.string();
     if (path == InMemoryName) {
@@ -235,7 +282,8 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenFile(const std
         return inMemoryAfter("Cannot create the folder of the preference store " + path + " (" + error.what() + ")");
     } catch (const SqliteError& error) {
         if (!error.MeansDamagedFile()) {
-            return inMemoryAfter("Cannot open the preference store " + path + " (" + error.what() + ")");
+            return ShowingWhatCannotBeSaved(file, "Cannot open the preference store " + path + " for writing (" +
+                                                      error.what() + ")");
         }
         Log::Error("The preference store " + path + " is damaged (" + error.what() + "); it is set aside as " +
                    path + ".corrupt and replaced by a new store");

@@ -40,6 +40,10 @@ private:
     struct Connection;
     explicit SqlitePreferenceStore(std::unique_ptr<Connection> connection, Values committed);
     static std::unique_ptr<SqlitePreferenceStore> Create(const std::string& path);
+    // A store in memory that starts with what the file holds, for a file that cannot be written:
+    // the player sees their progress, and is told once that it cannot be saved.
+    static std::unique_ptr<SqlitePreferenceStore> ShowingWhatCannotBeSaved(const std::filesystem::path& file,
+                                                                           const std::string& problem);
 
     const Value* Find(std::string_view key) const;
     void SetPending(std::string_view key, Value value);

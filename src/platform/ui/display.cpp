@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/frame_stats.h"
 #include "platform/ui/activity.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/draw_order.h"
@@ -21,19 +22,30 @@ Display::~Display() {
     engine_.RemoveHook(renderHook_);
 }
 
+namespace {
+
+std::unique_ptr<Renderer> OffscreenRenderer(LogicalArea area, float density) {
+    auto renderer = Renderer::CreateOffscreen(static_cast<int>(std::lround(static_cast<float>(area.width) * density)),
+                                              static_cast<int>(std::lround(static_cast<float>(area.height) * density)));
+    if (renderer) renderer->SetLogicalArea(area);
+    return renderer;
+}
+
+}  // namespace
+
 std::unique_ptr<Display> Display::CreateOffscreen(Engine& engine, int width, int height, float density) {
-    density = density > 0 ? density : 1;
-    auto renderer = Renderer::CreateOffscreen(static_cast<int>(std::lround(static_cast<float>(width) * density)),
-                                              static_cast<int>(std::lround(static_cast<float>(height) * density)));
+    auto renderer = OffscreenRenderer({width, height}, 1);
     if (!renderer) return nullptr;
-    renderer->SetLogicalArea({width, height});
-    return std::make_unique<Display>(engine, std::move(renderer));
+    auto display = std::make_unique<Display>(engine, std::move(renderer));
+    display->captureDensity_ = density > 0 ? density : 1;
+    display->RefreshScreenSize();
+    return display;
 }
 
 void Display::RefreshScreenSize() {
     const LogicalArea area = renderer_->Logical();
     Screen::SetSize(static_cast<float>(area.width), static_cast<float>(area.height));
-    Screen::SetDensity(renderer_->Density());
+    Screen::SetDensity(captureDensity_ > 0 ? captureDensity_ : renderer_->Density());
 }
 
 void Display::PointerDown(Vector2 screen) { pending_.push_back({PointerKind::Down, screen}); }
@@ -48,7 +60,7 @@ void Display::DeliverInput() {
     keys_ = {};
     if (pending_.empty()) return;
     // Handlers see the layout as it is drawn.
-    for (GameObject* root : RootCanvasesInOrder()) UpdateLayout(*root);
+    LayOut();
     const auto pending = std::move(pending_);
     pending_.clear();
     for (const PointerInput& input : pending) {
@@ -61,28 +73,53 @@ void Display::DeliverInput() {
 }
 
 void Display::Draw() {
-    Render();
+    Render(*renderer_);
     renderer_->Present();
 }
 
-void Display::Render() {
-    RefreshScreenSize();
+void Display::LayOut() {
+    const FrameStats::PhaseScope layout(FrameStats::Phase::Layout);
     for (GameObject* root : RootCanvasesInOrder()) UpdateLayout(*root);
-    renderer_->BeginFrame(ToPixel(background_));
-    const DrawContext context{*renderer_, Screen::Height(), renderer_->Density()};
+}
+
+void Display::Render(Renderer& target) {
+    RefreshScreenSize();
+    LayOut();
+    target.BeginFrame(ToPixel(background_));
+    const DrawContext context{target, Screen::Height(), target.Density()};
     for (const DrawItem& item : DrawList()) {
         if (item.alpha > 0) item.graphic->Draw(context, item.alpha);
     }
 }
 
+std::unique_ptr<Renderer> Display::DrawCapture() {
+    if (captureDensity_ > 0 && captureDensity_ != renderer_->Density()) {
+        // Drawn once at the capture density, then let go with everything uploaded for it; what the
+        // frames' renderer uploaded waits meanwhile for its next frame.
+        renderer_->ReleaseUploads();
+        auto capture = OffscreenRenderer(renderer_->Logical(), captureDensity_);
+        if (capture) Render(*capture);
+        return capture;
+    }
+    Render(*renderer_);
+    return nullptr;
+}
+
 Picture Display::Capture() {
+    const auto separate = DrawCapture();
+    if (separate) return separate->ReadPixels();
     // Read before presenting: a window's back buffer is undefined once shown.
-    Render();
     Picture picture = renderer_->ReadPixels();
     renderer_->Present();
     return picture;
 }
 
-bool Display::SaveScreenshot(const std::filesystem::path& file) { return Capture().SavePng(file); }
+bool Display::SaveScreenshot(const std::filesystem::path& file) {
+    const auto separate = DrawCapture();
+    if (separate) return separate->SaveScreenshot(file);
+    const bool saved = renderer_->SaveScreenshot(file);
+    renderer_->Present();
+    return saved;
+}
 
 }  // namespace Platform::UI

@@ -25,8 +25,10 @@ public:
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
-    // An off-screen display of `width` × `height` logical pixels drawn at `density` target pixels
-    // each; null when no renderer can be made.
+    // An off-screen display of `width` × `height` logical pixels whose captures are drawn at
+    // `density` target pixels each; null when no renderer can be made. Its frames are drawn at the
+    // logical size (nobody sees them), while text is measured for `density` throughout, so that a
+    // capture shows the layout a screen of that density would.
     static std::unique_ptr<Display> CreateOffscreen(Engine& engine, int width = 540, int height = 960, float density = 1);
 
     Renderer& GetRenderer() { return *renderer_; }
@@ -44,7 +46,7 @@ public:
 
     // Lays out and draws now (the render hook does this after every frame).
     void Draw();
-    // What the display shows, after drawing it again.
+    // What the display shows, after drawing it again (at the capture density).
     Picture Capture();
     bool SaveScreenshot(const std::filesystem::path& file);
     // Marks the logical area changed (a window resize).
@@ -57,10 +59,17 @@ private:
         Vector2 screen;
     };
     void DeliverInput();
-    void Render();
+    // Brings the layout of every canvas up to date.
+    void LayOut();
+    void Render(Renderer& target);
+    // Draws the frame to capture: into a renderer of the capture density, returned, or else into
+    // the display's own (null returned), not yet presented.
+    std::unique_ptr<Renderer> DrawCapture();
 
     Engine& engine_;
     std::unique_ptr<Renderer> renderer_;
+    // Off-screen displays: the density of captures, at which text is measured.
+    float captureDensity_ = 0;
     EventSystem events_;
     Color background_{0.12f, 0.14f, 0.2f, 1};
     std::vector<PointerInput> pending_;

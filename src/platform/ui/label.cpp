@@ -27,60 +27,70 @@ TextSettings Label::Settings(bool colored) const {
     return settings;
 }
 
-TextSettings Label::FittedSettings(bool colored, float density) {
+TextSettings Label::FittedSettings(bool colored) {
     TextSettings settings = Settings(colored);
     if (minimumFontSize_ <= 0 || minimumFontSize_ >= settings.size) return settings;
-    if (!fittedFor_ || !(*fittedFor_ == settings) || fittedDensity_ != density) {
-        fittedSize_ = FitFontSize(settings, minimumFontSize_, density);
-        fittedFor_ = settings;
-        fittedDensity_ = density;
+    TextSettings key = Settings(false);  // the colour never changes the fit
+    const float density = Screen::Density();
+    if (!fitted_.settings || !(*fitted_.settings == key) || fitted_.density != density ||
+        fitted_.minimum != minimumFontSize_) {
+        fitted_.size = FitFontSize(key, minimumFontSize_, density);
+        fitted_.settings = std::move(key);
+        fitted_.density = density;
+        fitted_.minimum = minimumFontSize_;
     }
-    settings.size = fittedSize_;
+    settings.size = fitted_.size;
     return settings;
 }
 
-const TextLayout& Label::LayoutFor(float density) {
+const Label::CachedLayout& Label::LayoutFor(float density) {
     // Tagged colours or tinted sprites mix with the label colour only when rasterised with it.
     const bool colored = richText_ && text_.find(u'<') != std::u16string::npos;
-    TextSettings settings = FittedSettings(colored, density);
-    if (!laidOut_ || !(*laidOut_ == settings) || laidOutDensity_ != density) {
-        layout_ = LayoutText(settings, density);
-        laidOut_ = std::move(settings);
-        laidOutDensity_ = density;
+    TextSettings settings = FittedSettings(colored);
+    CachedLayout* cached = &layouts_[0];
+    if (layouts_[0].density != density && (layouts_[1].density == density || layouts_[1].density == 0)) cached = &layouts_[1];
+    if (!cached->settings || !(*cached->settings == settings) || cached->density != density) {
+        cached->layout = LayoutText(settings, density);
+        cached->settings = std::move(settings);
+        cached->density = density;
     }
-    return layout_;
+    return *cached;
+}
+
+float Label::Measured::Of(TextSettings wanted, float (*measure)(const TextSettings&, float)) {
+    const float screenDensity = Screen::Density();
+    if (!settings || !(*settings == wanted) || density != screenDensity) {
+        value = measure(wanted, screenDensity);
+        settings = std::move(wanted);
+        density = screenDensity;
+    }
+    return value;
 }
 
 float Label::PreferredWidth() {
     TextSettings settings = Settings(false);
     settings.width = settings.height = 0;
-    const float density = Screen::Density();
-    if (!measured_ || !(*measured_ == settings) || measuredDensity_ != density) {
-        preferredWidth_ = UI::PreferredWidth(settings, density);
-        measured_ = std::move(settings);
-        measuredDensity_ = density;
-    }
-    return preferredWidth_;
+    return preferredWidth_.Of(std::move(settings), &UI::PreferredWidth);
 }
 
-float Label::PreferredHeight() { return UI::PreferredHeight(Settings(false), Screen::Density()); }
+float Label::PreferredHeight() { return preferredHeight_.Of(Settings(false), &UI::PreferredHeight); }
 
 Vector2 Label::RenderedSize() {
-    const TextLayout& layout = LayoutFor(Screen::Density());
+    const TextLayout& layout = LayoutFor(Screen::Density()).layout;
     return {layout.width, layout.height};
 }
 
-float Label::FittedFontSize() { return FittedSettings(false, Screen::Density()).size; }
+float Label::FittedFontSize() { return FittedSettings(false).size; }
 
 UI::Rect Label::TextArea() {
-    const TextExtent text = MeasureText(FittedSettings(false, Screen::Density()), Screen::Density());
+    const TextExtent text = MeasureText(FittedSettings(false), Screen::Density());
     const UI::Rect area = Rect().GetRect();
     // The extent is measured from the box's top-left corner, downwards.
     return {area.x + text.x, area.y + area.height - text.y - text.height, text.width, text.height};
 }
 
 std::optional<std::string> Label::FindLinkAt(Vector2 screen) {
-    const TextLayout& layout = LayoutFor(Screen::Density());
+    const TextLayout& layout = LayoutFor(Screen::Density()).layout;
     const UI::Rect area = Rect().GetRect();
     const Vector2 local = Rect().ScreenToLocal(screen);
     // Link areas are measured from the box's top-left corner, downwards.
@@ -93,9 +103,10 @@ std::optional<std::string> Label::FindLinkAt(Vector2 screen) {
 }
 
 void Label::Draw(const DrawContext& context, float groupAlpha) {
-    const TextLayout& layout = LayoutFor(context.density);
+    const CachedLayout& cached = LayoutFor(context.density);
+    const TextLayout& layout = cached.layout;
     if (layout.picture.Empty()) return;
-    const bool colored = laidOut_ && laidOut_->color != Pixel{255, 255, 255, 255};
+    const bool colored = cached.settings->color != Pixel{255, 255, 255, 255};
     Pixel color = DrawColor(groupAlpha);
     if (colored) color = {255, 255, 255, color.a};
     const UI::Rect area = Rect().GetRect();

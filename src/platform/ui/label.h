@@ -4,6 +4,7 @@
 // rectangle (text_fit.h), as rich-text auto-size does.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,8 +42,10 @@ public:
     // The pictures that <sprite=N> and <sprite name="X"> show.
     void SetSpriteSet(std::vector<Sprite> sprites) {
         sprites_ = std::move(sprites);
-        laidOut_.reset();
-        measured_.reset();
+        layouts_ = {};
+        preferredWidth_ = {};
+        preferredHeight_ = {};
+        fitted_ = {};
     }
 
     // The width the text needs on one line.
@@ -64,8 +67,7 @@ public:
 private:
     TextSettings Settings(bool colored) const;
     // The settings at the fitted size.
-    TextSettings FittedSettings(bool colored, float density);
-    const TextLayout& LayoutFor(float density);
+    TextSettings FittedSettings(bool colored);
 
     std::u16string text_;
     UI::Font font_;
@@ -78,15 +80,34 @@ private:
     bool richText_ = true;
     std::vector<Sprite> sprites_;
 
-    std::optional<TextSettings> laidOut_;
-    float laidOutDensity_ = 0;
-    TextLayout layout_;
-    std::optional<TextSettings> fittedFor_;
-    float fittedDensity_ = 0;
-    float fittedSize_ = 0;
-    std::optional<TextSettings> measured_;
-    float preferredWidth_ = 0;
-    float measuredDensity_ = 0;
+    // Drawing and measuring may ask at two densities (an off-screen display draws its frames at
+    // the logical size and measures for its captures): a layout is kept for each.
+    struct CachedLayout {
+        std::optional<TextSettings> settings;
+        float density = 0;
+        TextLayout layout;
+    };
+    std::array<CachedLayout, 2> layouts_;
+    const CachedLayout& LayoutFor(float density);
+    // A measurement and the settings and screen density it was made for.
+    struct Measured {
+        std::optional<TextSettings> settings;
+        float density = 0;
+        float value = 0;
+        // The measurement for these settings, made again only when they or the density change.
+        float Of(TextSettings wanted, float (*measure)(const TextSettings&, float));
+    };
+    Measured preferredWidth_;
+    Measured preferredHeight_;
+    // The fitted size is chosen once, at the screen's density, so that every density draws the
+    // text at the same size.
+    struct Fitted {
+        std::optional<TextSettings> settings;
+        float density = 0;
+        float minimum = 0;
+        float size = 0;
+    };
+    Fitted fitted_;
 };
 
 }  // namespace Platform::UI

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <map>
 
@@ -92,27 +93,38 @@ private:
     std::size_t at_ = 0;
 };
 
+// A finite number: "nan" and "inf" parse, but no size is made of them.
 std::optional<float> ParseNumber(std::string_view text) {
     float value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
-// A size tag's value against the size in force: "+3" and "-2" add points, "80%" scales.
+// A size tag's value against the size in force: "+3" and "-2" add points, "80%" scales. A size
+// that is not above 0 is refused, one above LargestRichTextSize is clamped to it.
 std::optional<float> ResolveSize(std::string value, float current, float base) {
     if (value.empty()) return std::nullopt;
     if (value.size() > 2 && value.ends_with("px")) value.resize(value.size() - 2);
+    std::optional<float> size;
     if (value.back() == '%') {
-        auto percent = ParseNumber(std::string_view(value).substr(0, value.size() - 1));
-        if (!percent || *percent < 0) return std::nullopt;
-        return base * *percent / 100;
+        const auto percent = ParseNumber(std::string_view(value).substr(0, value.size() - 1));
+        if (percent) size = base * *percent / 100;
+    } else {
+        const bool relative = value.front() == '+' || value.front() == '-';
+        const auto number = ParseNumber(value.front() == '+' ? std::string_view(value).substr(1) : std::string_view(value));
+        if (number) size = relative ? current + *number : *number;
     }
-    const bool relative = value.front() == '+' || value.front() == '-';
-    auto number = ParseNumber(value.front() == '+' ? std::string_view(value).substr(1) : std::string_view(value));
-    if (!number) return std::nullopt;
-    const float size = relative ? current + *number : *number;
-    return size > 0 ? std::optional<float>(size) : std::nullopt;
+    if (!size || !(*size > 0)) return std::nullopt;
+    return std::min(*size, LargestRichTextSize);
+}
+
+// A picture's position in the sprite set: a whole decimal number from 0.
+std::optional<int> ParseIndex(std::string_view text) {
+    int index = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
+    if (error != std::errc{} || end != text.data() + text.size() || index < 0) return std::nullopt;
+    return index;
 }
 
 struct State {
@@ -143,16 +155,15 @@ bool PopIfOpen(std::vector<T>& stack) {
 std::optional<InlineSprite> ParseSprite(const Tag& tag) {
     InlineSprite sprite;
     if (!tag.value.empty()) {
-        int index = 0;
-        const auto [end, error] = std::from_chars(tag.value.data(), tag.value.data() + tag.value.size(), index);
-        if (error != std::errc{} || end != tag.value.data() + tag.value.size() || index < 0) return std::nullopt;
-        sprite.index = index;
+        const auto index = ParseIndex(tag.value);
+        if (!index) return std::nullopt;
+        sprite.index = *index;
     } else if (auto name = tag.attributes.find("name"); name != tag.attributes.end() && !name->second.empty()) {
         sprite.name = name->second;
-    } else if (auto index = tag.attributes.find("index"); index != tag.attributes.end()) {
-        auto number = ParseNumber(index->second);
-        if (!number || *number < 0) return std::nullopt;
-        sprite.index = static_cast<int>(*number);
+    } else if (auto attribute = tag.attributes.find("index"); attribute != tag.attributes.end()) {
+        const auto index = ParseIndex(attribute->second);
+        if (!index) return std::nullopt;
+        sprite.index = *index;
     } else {
         return std::nullopt;
     }

@@ -1,10 +1,10 @@
 // The rich-text markup that labels accept, parsed into runs of one style each.
 //
 //   <color=#RRGGBB>, <color=#RRGGBBAA>, <color=#RGB>, <color=white> ... </color>
-//   <size=24>, <size=+3>, <size=-2>, <size=80%> ... </size>
+//   <size=24>, <size=+3>, <size=-2>, <size=80%> ... </size>   (above 0; at most LargestRichTextSize)
 //   <b> ... </b>
 //   <link="id"> ... </link>   (also <link=id>)
-//   <sprite=0>, <sprite name="coin">, either with tint=1 (tinted with the text's colour)
+//   <sprite=0>, <sprite index=0>, <sprite name="coin">, any with tint=1 (tinted with the text's colour)
 //
 // Closing tags end the innermost open tag of their kind. A tag that is not one of these, or whose
 // value does not parse, stays in the text as written, so that a stray "<" is never lost.
@@ -18,6 +18,10 @@
 #include "platform/render/render_picture.h"
 
 namespace Platform::UI {
+
+// Points; a larger size tag is drawn at this size. Themes and catalogue texts carry markup, and no
+// size they name may make a run without end.
+inline constexpr float LargestRichTextSize = 1024;
 
 struct InlineSprite {
     int index = -1;    // picture of the label's sprite set by position, or -1

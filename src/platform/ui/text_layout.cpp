@@ -10,12 +10,19 @@
 
 #include "platform/base/log.h"
 #include "platform/base/text.h"
+#include "platform/core/frame_stats.h"
 #include "platform/render/surface.h"
 #include "platform/ui/rich_text.h"
 
 namespace Platform::UI {
 
 namespace {
+
+// White space where a line may break: the no-break spaces (before French "!" and "?", inside
+// numbers) hold their neighbours together and are shaped as part of the word.
+bool IsBreakingSpace(char16_t unit) {
+    return Platform::Text::IsWhiteSpace(unit) && unit != u'\u00A0' && unit != u'\u2007' && unit != u'\u202F';
+}
 
 // Opened fonts by file and pixel size, open for the life of the process and closed at its end.
 struct OpenFonts {
@@ -144,13 +151,12 @@ private:
                 ++at;
                 continue;
             }
-            const bool space = Platform::Text::IsWhiteSpace(unit) && unit != u'\u00A0';
+            const bool space = IsBreakingSpace(unit);
             std::size_t end = at + 1;
             if (end < text.size() && unit >= 0xD800 && unit <= 0xDBFF) ++end;  // keep surrogate pairs whole
             // Extra spacing places each character on its own; otherwise a word is shaped as one.
             if (!space && spacing == 0) {
-                while (end < text.size() && text[end] != u'\n' &&
-                       !(Platform::Text::IsWhiteSpace(text[end]) && text[end] != u'\u00A0')) {
+                while (end < text.size() && text[end] != u'\n' && !IsBreakingSpace(text[end])) {
                     ++end;
                 }
             }
@@ -179,6 +185,7 @@ private:
             int w = 0;
             int h = 0;
             TTF_SizeUTF8(style.font, style.utf8.c_str(), &w, &h);
+            FrameStats::Count(FrameStats::Counter::TextRunsShaped);
             style.width = static_cast<float>(w) / density_ + spacing;
         }
         atoms_.push_back(std::move(style));
@@ -317,6 +324,7 @@ public:
         if (atom.font == nullptr || atom.utf8.empty()) return;
         const SDL_Color color{atom.color.r, atom.color.g, atom.color.b, 255};
         Sdl::SurfacePtr rendered{TTF_RenderUTF8_Blended(atom.font, atom.utf8.c_str(), color)};
+        FrameStats::Count(FrameStats::Counter::TextRunsShaped);
         if (!rendered) return;
         const Picture glyphs = Sdl::ToPicture(*rendered);
         const int top = baseline - TTF_FontAscent(atom.font);
@@ -351,7 +359,7 @@ public:
 
     Picture Finish() {
         Picture picture;
-        picture.Assign(width_, height_, rgba_.data(), rgba_.size());
+        picture.Assign(width_, height_, std::move(rgba_));
         return picture;
     }
 

@@ -91,6 +91,17 @@ void RequireSevenAnswers(const std::vector<std::u16string>& preprocessAnswers) {
     }
 }
 
+// An alternative with no normal form would match nothing a player can type, and some rewritten
+// guesses are empty: it could only do harm.
+void RequireNamedAlternatives(const AlternativeForms& alternatives) {
+    const auto empty = std::find(alternatives.forms.begin(), alternatives.forms.end(), std::u16string());
+    if (empty != alternatives.forms.end()) {
+        const std::int32_t answer = alternatives.owners[static_cast<std::size_t>(empty - alternatives.forms.begin())];
+        throw LevelError("Invalid level alternatives: an alternative of answer " + std::to_string(answer + 1) +
+                         " is empty.");
+    }
+}
+
 }  // namespace
 
 Level::Level(const LevelResponse& response) : Level(response, Toolkit::GameCulture()) {}
@@ -111,6 +122,7 @@ void Level::ReadContent(const LevelResponse& response, const Platform::Text::Cul
     const Type type = TypeOfMode(response.mode);
     state_ = type;
     if (type == Type::Learning) {
+        if (!response.alternatives.empty()) throw LevelError("Invalid level alternatives: a learning level has none.");
         indexAnswers_ = ParseScript(parts);
         if (!SlotsInRange(indexAnswers_)) throw LevelError(ScriptRangeMessage);
         SetAnswers(std::vector<std::u16string>(AnswerCount), culture);
@@ -118,6 +130,14 @@ void Level::ReadContent(const LevelResponse& response, const Platform::Text::Cul
     }
     SetAnswers(std::move(parts), culture);
     RequireSevenAnswers(preprocessAnswers_);
+    ReadAlternatives(response, culture);
+}
+
+void Level::ReadAlternatives(const LevelResponse& response, const Platform::Text::Culture& culture) {
+    if (response.alternatives.empty()) return;
+    const std::string content = Platform::Text::ToUtf8(Toolkit::Decrypt(response.alternatives, ContentKey));
+    SetAlternatives(ParseAlternativesContent(content, AnswerCount), culture);
+    RequireNamedAlternatives(preprocessAlternatives_);
 }
 
 std::int32_t Level::CountLettersInAnswers() const {
@@ -137,6 +157,15 @@ void Level::SetAnswers(std::vector<std::u16string> answers, const Platform::Text
     for (const std::u16string& answer : answers) normal.push_back(Toolkit::PreprocessString(answer, culture));
     answers_ = std::move(answers);
     preprocessAnswers_ = std::move(normal);
+}
+
+void Level::SetAlternatives(AlternativeLists alternatives) {
+    SetAlternatives(std::move(alternatives), Toolkit::GameCulture());
+}
+
+void Level::SetAlternatives(AlternativeLists alternatives, const Platform::Text::Culture& culture) {
+    preprocessAlternatives_ = AlternativeForms::Of(alternatives, culture);
+    alternatives_ = std::move(alternatives);
 }
 
 void Level::SetAnswer(std::size_t index, std::u16string answer) { answers_.at(index) = std::move(answer); }

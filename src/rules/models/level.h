@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "rules/models/answer_alternatives.h"
 #include "rules/models/level_response.h"
 #include "platform/base/text.h"
 
@@ -25,13 +26,15 @@ public:
     // Never hidden, never letters, never revealed by a joker.
     static constexpr std::array<char16_t, 2> _nonHiddenCharacters{u'-', u' '};
 
-    // Decrypts the content with the content key and builds the level; answers are normalised
-    // with the game culture, or with the culture given. Throws LevelError for an unknown mode,
-    // content that is not seven non-empty answers (normal, predictive) or a script of integers
-    // from -1 to 6 (learning), or a pre-revealed index outside 0..6; ArgumentError for empty
-    // content; Platform::Crypto::CryptoError for content that does not decrypt.
     // A level of no type, without answers, to be filled through the setters.
     Level() = default;
+    // Decrypts the content (and the alternatives, when the record has them) with the content key
+    // and builds the level; answers and alternatives are normalised with the game culture, or with
+    // the culture given. Throws LevelError for an unknown mode, content that is not seven
+    // non-empty answers (normal, predictive) or a script of integers from -1 to 6 (learning),
+    // alternatives that are not seven lists of texts with letters, or alternatives on a learning
+    // level, or a pre-revealed index outside 0..6; ArgumentError for empty content;
+    // Platform::Crypto::CryptoError for content that does not decrypt.
     explicit Level(const LevelResponse& response);
     Level(const LevelResponse& response, const Platform::Text::Culture& culture);
 
@@ -61,6 +64,14 @@ public:
     // The normal forms of Answers as last set with SetAnswers, same indices.
     const std::vector<std::u16string>& PreprocessAnswers() const { return preprocessAnswers_; }
 
+    // Other words that name each answer: one list per answer, or no lists when the level has none.
+    const AlternativeLists& Alternatives() const { return alternatives_; }
+    // Also rebuilds PreprocessAlternatives (game culture, or the culture given).
+    void SetAlternatives(AlternativeLists alternatives);
+    void SetAlternatives(AlternativeLists alternatives, const Platform::Text::Culture& culture);
+    // The normal forms of Alternatives, flattened for judging.
+    const AlternativeForms& PreprocessAlternatives() const { return preprocessAlternatives_; }
+
     // The learning script: entry k is the slot (0..6) of the k-th distinct guess, or -1 (refused).
     const std::optional<std::vector<std::int32_t>>& IndexAnswers() const { return indexAnswers_; }
     // std::invalid_argument for an entry outside -1..6.
@@ -77,6 +88,7 @@ public:
 
 private:
     void ReadContent(const LevelResponse& response, const Platform::Text::Culture& culture);
+    void ReadAlternatives(const LevelResponse& response, const Platform::Text::Culture& culture);
 
     std::string id_;
     Type state_ = Type::None;
@@ -85,6 +97,8 @@ private:
     bool sendAnalytics_ = false;
     std::vector<std::u16string> answers_;
     std::vector<std::u16string> preprocessAnswers_;
+    AlternativeLists alternatives_;
+    AlternativeForms preprocessAlternatives_;
     std::optional<std::vector<std::int32_t>> indexAnswers_;
     std::vector<std::int32_t> preAnswers_;
     std::int32_t preJoker_ = 0;

@@ -4,13 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/json_text.h"
 #include "platform/base/text.h"
+#include "rules/models/level_progression_text.h"
 
 namespace Vantle::Models {
 namespace {
 
 using nlohmann::json;
-using nlohmann::ordered_json;
 
 [[noreturn]] void Fail(const std::string& name, const char* problem) {
     throw ProgressionRecordError("Progression record member '" + name + "' " + problem + ".");
@@ -71,18 +72,12 @@ Level::Type ReadState(const json& record) {
 
 json Parse(std::string_view text) {
     try {
-        json record = json::parse(text);
+        json record = Platform::Json::Parse(text);
         if (!record.is_object()) throw ProgressionRecordError("Progression record is not a JSON object.");
         return record;
-    } catch (const json::exception& error) {
+    } catch (const Platform::Json::ParseError& error) {
         throw ProgressionRecordError(std::string("Malformed progression record: ") + error.what());
     }
-}
-
-ordered_json Utf8Array(const std::vector<std::u16string>& texts) {
-    ordered_json array = ordered_json::array();
-    for (const std::u16string& text : texts) array.push_back(Platform::Text::ToUtf8(text));
-    return array;
 }
 
 constexpr std::int64_t LastSlot = static_cast<std::int64_t>(Level::AnswerCount) - 1;
@@ -90,18 +85,9 @@ constexpr std::int64_t LastSlot = static_cast<std::int64_t>(Level::AnswerCount) 
 }  // namespace
 
 std::string LevelProgressionRecord::ToJson() const {
-    ordered_json record;
-    record["id"] = id;
-    record["locale"] = locale;
-    record["state"] = static_cast<std::int32_t>(state);
-    record["indexAnswersLearning"] = indexAnswersLearning;
-    record["userAnswers"] = Utf8Array(userAnswers);
-    record["brutUserAnswers"] = Utf8Array(brutUserAnswers);
-    record["indexAnswersFound"] = indexAnswersFound;
-    ordered_json letters = ordered_json::array();
-    for (const char16_t letter : jokerLetters) letters.push_back(static_cast<std::int32_t>(letter));
-    record["jokerLetters"] = std::move(letters);
-    return record.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+    LevelProgressionText text;
+    text.Update(*this);
+    return text.Text();
 }
 
 LevelProgressionRecord LevelProgressionRecord::FromJson(std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/json_text.h"
 #include "rules/models/level_error.h"
 
 namespace Vantle::Models {
@@ -62,8 +63,8 @@ void Read(const json& record, const char* name, std::optional<std::vector<std::i
 
 json Parse(std::string_view text) {
     try {
-        return json::parse(text);
-    } catch (const json::exception& error) {
+        return Platform::Json::Parse(text);
+    } catch (const Platform::Json::ParseError& error) {
         throw LevelError(std::string("Malformed level record: ") + error.what());
     }
 }
@@ -82,6 +83,7 @@ LevelResponse LevelResponse::FromJson(std::string_view text) {
     Read(record, "stats", response.stats);
     Read(record, "mode", response.mode);
     Read(record, "answers", response.answers);
+    Read(record, "alternatives", response.alternatives);
     Read(record, "prejoker", response.prejoker);
     Read(record, "preanswer", response.preanswer);
     Read(record, "indexBackground", response.indexBackground);
@@ -94,6 +96,7 @@ std::string LevelResponse::ToJson() const {
                    {"mode", mode},     {"answers", answers}, {"prejoker", prejoker},
                    {"indexBackground", indexBackground}};
     if (preanswer) record["preanswer"] = *preanswer;
+    if (!alternatives.empty()) record["alternatives"] = alternatives;
     return record.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 

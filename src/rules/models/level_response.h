@@ -19,6 +19,7 @@ struct LevelResponse {
     bool stats = false;
     std::string mode;     // "normal", "learning" or "predictive"
     std::string answers;  // Base64 of the encrypted content
+    std::string alternatives;  // Base64 of the encrypted alternatives; empty when the level has none
     std::int32_t prejoker = 0;
     std::optional<std::vector<std::int32_t>> preanswer;
     std::int32_t indexBackground = 0;
@@ -26,7 +27,7 @@ struct LevelResponse {
     // Parses one record. LevelError for malformed JSON, a root that is not an object, a member of
     // the wrong JSON type or an integer outside 32 bits; a null member counts as missing.
     static LevelResponse FromJson(std::string_view text);
-    // The record as JSON; preanswer is left out when absent.
+    // The record as JSON; preanswer is left out when absent, alternatives when empty.
     std::string ToJson() const;
 
     bool operator==(const LevelResponse&) const = default;

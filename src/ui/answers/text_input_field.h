@@ -20,8 +20,9 @@ public:
     Platform::Ref<Platform::UI::Label> placeholder;
     // The caret bar, moved after the character before the caret.
     Platform::Ref<Platform::UI::Image> caret;
-    // Longest text kept, in code units; longer texts are cut there.
-    std::size_t characterLimit = 30;
+    // Longest text kept, in code units; longer texts are cut there. It is longer than any answer,
+    // so a guess is never cut short, and it bounds what one guess costs to judge and save.
+    std::size_t characterLimit = 40;
     // Size of the text while it fits; a longer text shrinks to fit the viewport, down to half.
     float fontSize = 26;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/localisation/localizer.h"
 #include "platform/ui/canvas.h"
 #include "ui/keyboard/pointer_reach.h"
 
@@ -35,15 +34,7 @@ Key* KeyUnder(const Platform::UI::PointerEventData& event) {
 }  // namespace
 
 const KeyboardLayout& VirtualKeyboardOptimized::GetLocalizedLayout(const Models::Locale& locale) {
-    const std::string& language = locale.languageCode();
-    if (language == "fr") return AZERTYLayout;
-    if (language == "de") return GERMAN_QWERTZLayout;
-    if (language == "tr") return TURKISH_QLayout;
-    if (language == "ru") return RUSSIAN_JCUKENLayout;
-    if (language == "es" && Korvane::Core::Localization::Localizer::IsLatinAmericanSpanish(locale.Code())) {
-        return LATINAMERICA_SPANISH_QWERTYLayout;
-    }
-    return QWERTYLayout;
+    return Models::LayoutForLocale(locale);
 }
 
 void VirtualKeyboardOptimized::Setup(const Models::Locale& locale) {

@@ -6,13 +6,13 @@
 // field's: input_textfield.h).
 #pragma once
 
-#include <array>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string_view>
 
+#include "rules/models/keyboard_layouts.h"
 #include "rules/models/locale.h"
 #include "platform/core/callback_list.h"
 #include "platform/sequences/routine.h"
@@ -26,8 +26,7 @@
 
 namespace Vantle::UI {
 
-// Three rows, top to bottom; each character is one key, left to right, in upper case.
-using KeyboardLayout = std::array<std::u16string_view, 3>;
+using KeyboardLayout = Models::KeyboardLayout;
 
 class VirtualKeyboardOptimized : public Platform::Component,
                                  public Platform::UI::IPointerDownHandler,
@@ -37,12 +36,12 @@ public:
     // Makes one letter key under the parent (the design's key template).
     using KeyTemplate = std::function<KeyButtonOptimized*(Platform::GameObject& parent)>;
 
-    static constexpr KeyboardLayout AZERTYLayout{u"AZERTYUIOP", u"QSDFGHJKLM", u"WXCVBN"};
-    static constexpr KeyboardLayout QWERTYLayout{u"QWERTYUIOP", u"ASDFGHJKL", u"ZXCVBNM"};
-    static constexpr KeyboardLayout GERMAN_QWERTZLayout{u"QWERTZUIOPÜ", u"ASDFGHJKLÖÄ", u"YXCVBNMß"};
-    static constexpr KeyboardLayout TURKISH_QLayout{u"QWERTYUIOPĞÜ", u"ASDFGHJKLŞİ", u"ZXCVBNMÖÇ"};
-    static constexpr KeyboardLayout RUSSIAN_JCUKENLayout{u"ЙЦУКЕНГШЩЗХЪ", u"ФЫВАПРОЛДЖЭ", u"ЯЧСМИТЬБЮ"};
-    static constexpr KeyboardLayout LATINAMERICA_SPANISH_QWERTYLayout{u"QWERTYUIOP", u"ASDFGHJKLÑ", u"ZXCVBNM"};
+    static constexpr const KeyboardLayout& AZERTYLayout = Models::AZERTYLayout;
+    static constexpr const KeyboardLayout& QWERTYLayout = Models::QWERTYLayout;
+    static constexpr const KeyboardLayout& GERMAN_QWERTZLayout = Models::GERMAN_QWERTZLayout;
+    static constexpr const KeyboardLayout& TURKISH_QLayout = Models::TURKISH_QLayout;
+    static constexpr const KeyboardLayout& RUSSIAN_JCUKENLayout = Models::RUSSIAN_JCUKENLayout;
+    static constexpr const KeyboardLayout& LATINAMERICA_SPANISH_QWERTYLayout = Models::LATINAMERICA_SPANISH_QWERTYLayout;
     // Margin taken off the canvas width and the container height before sizing the keys.
     static constexpr float SPACE_BETWEEN_KEY = 5.0f;
     // Hold time before a held repeatable key fires again, then the time between repeats.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 
 #include "platform/base/resources.h"
 #include "platform/core/transform_tweens.h"
@@ -44,8 +45,17 @@ const Sprite& RoundedSprite() {
 }
 
 Sprite LoadSprite(std::string_view assetPath) {
+    // Each design picture is read once and shared (the keys of a keyboard show the same few), and
+    // so is its upload to the renderer.
+    static std::map<std::string, Platform::Picture, std::less<>> loaded;
+    if (const auto found = loaded.find(assetPath); found != loaded.end()) {
+        return Sprite::Whole(found->second, std::string(assetPath));
+    }
     if (auto file = Resources::Find(assetPath)) {
-        if (auto picture = Platform::Picture::Load(*file)) return Sprite::Whole(*picture, std::string(assetPath));
+        if (auto picture = Platform::Picture::Load(*file)) {
+            loaded.emplace(std::string(assetPath), *picture);
+            return Sprite::Whole(*picture, std::string(assetPath));
+        }
     }
     return Sprite::Whole(Platform::Picture(8, 8, {0xA0, 0xA8, 0xC0, 255}), "placeholder");
 }

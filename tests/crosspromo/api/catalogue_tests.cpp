@@ -6,6 +6,7 @@
 #include "crosspromo/api/crosspromo_responses.h"
 #include "crosspromo/crosspromo_app.h"
 #include "crosspromo/crosspromo_placement.h"
+#include "support/nested_json.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ TEST(Catalogue, ABodyThatIsNoCatalogueIsRefusedWithWhatWasWrong) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", "the catalogue is not JSON"},
         {"{\"promos\": [", "the catalogue is not JSON"},
+        {R"({"promos": [], "unread": )" + TestSupport::TooDeepArrays() + "}", "the catalogue is not JSON"},
         {"[]", "the catalogue is not a JSON object"},
         {R"({"promos": 3})", "\"promos\" is not an array"},
         {R"({"promos": [1]})", "\"promos\" is not an array of objects"},

@@ -105,4 +105,17 @@ TEST_F(CrosspromoApiTest, ImpressionTrackersAreCalledAsAPhoneBrowser) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
+TEST_F(CrosspromoApiTest, AnImpressionTrackerThatNeverAnswersIsLetGoAfterItsTimeOut) {
+    TestSupport::ScriptedResponse silent;
+    silent.neverAnswer = true;
+    server.Respond("GET", "/track", silent);
+    api.CallImpressionTracker(server.Url("/track"));
+    ASSERT_TRUE(PumpUntil([&] { return server.RequestCount() == 1; }));
+    host.Advance(CrosspromoAPI::ImpressionTimeout - 1);
+    EXPECT_EQ(Platform::Http::Transport::Shared().InFlight(), 1u);
+    host.Advance(1.5);
+    EXPECT_EQ(Platform::Http::Transport::Shared().InFlight(), 0u);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,12 +11,16 @@
 
 #include "crosspromo/crosspromo_fixture.h"
 #include "crosspromo/media/media_file_name.h"
+#include "crosspromo/media/media_kind.h"
+#include "support/media_bytes.h"
 
 namespace {
 
 using Tandrel::Crosspromo::CrosspromoApp;
 using Tandrel::Crosspromo::Internal::Media::CrosspromoMediaLoader;
 using Tandrel::Crosspromo::Internal::Media::IsPlainFileName;
+using TestSupport::Mp4Bytes;
+using TestSupport::PngBytes;
 
 struct Report {
     std::string kind;
@@ -78,8 +83,8 @@ TEST_F(MediaLoaderTest, CachedMediaAreReportedInTheSameStep) {
 }
 
 TEST_F(MediaLoaderTest, MissingMediaAreDownloadedOneAtATime) {
-    Serve("/media/icon_a.png", "first icon");
-    Serve("/media/icon_b.png", "second icon");
+    Serve("/media/icon_a.png", PngBytes("first icon"));
+    Serve("/media/icon_b.png", PngBytes("second icon"));
     loader.CacheIcons({App("a", server.Url("/media/icon_a.png")), App("b", server.Url("/media/icon_b.png"))});
     ASSERT_TRUE(PumpUntil([&] { return reports.size() == 2; }));
     EXPECT_EQ(reports, (std::vector<Report>{{"icon", "a", "file://" + (Cache() / "icon_a.png").string()},
@@ -102,7 +107,7 @@ TEST_F(MediaLoaderTest, AFailedDownloadLeavesNoFileAndIsReportedOnce) {
     notFound.status = 404;
     notFound.body = "gone";
     server.Respond("GET", "/media/video_a.mp4", notFound);
-    Serve("/media/video_b.mp4", "video b");
+    Serve("/media/video_b.mp4", Mp4Bytes("video b"));
     loader.CacheVideos({App("a", "", server.Url("/media/video_a.mp4")), App("b", "", server.Url("/media/video_b.mp4"))});
     ASSERT_TRUE(PumpUntil([&] { return reports.size() == 2; }));
     PumpFrames();
@@ -113,11 +118,11 @@ TEST_F(MediaLoaderTest, AFailedDownloadLeavesNoFileAndIsReportedOnce) {
 
 TEST_F(MediaLoaderTest, AReplacedListStillHearsItsDownloadInFlight) {
     TestSupport::ScriptedResponse slow;
-    slow.body = "slow";
+    slow.body = PngBytes("slow");
     slow.delay = std::chrono::milliseconds(100);
     server.Respond("GET", "/media/icon_a.png", slow);
-    Serve("/media/icon_b.png", "b");
-    Serve("/media/icon_c.png", "c");
+    Serve("/media/icon_b.png", PngBytes("b"));
+    Serve("/media/icon_c.png", PngBytes("c"));
     loader.CacheIcons({App("a", server.Url("/media/icon_a.png")), App("b", server.Url("/media/icon_b.png"))});
     loader.CacheIcons({App("c", server.Url("/media/icon_c.png"))});
     ASSERT_TRUE(PumpUntil([&] { return reports.size() == 2; }));
@@ -130,7 +135,7 @@ TEST_F(MediaLoaderTest, AReplacedListStillHearsItsDownloadInFlight) {
 
 TEST_F(MediaLoaderTest, AListAskingForAFileInFlightJoinsItsDownload) {
     TestSupport::ScriptedResponse slow;
-    slow.body = "slow icon";
+    slow.body = PngBytes("slow icon");
     slow.delay = std::chrono::milliseconds(100);
     server.Respond("GET", "/media/icon_a.png", slow);
     loader.CacheIcons({App("a", server.Url("/media/icon_a.png"))});
@@ -142,28 +147,81 @@ TEST_F(MediaLoaderTest, AListAskingForAFileInFlightJoinsItsDownload) {
     EXPECT_EQ(server.RequestCount(), 1u);
     EXPECT_EQ(CachedNames(), std::vector<std::string>{"icon_a.png"});
     std::ifstream file(Cache() / "icon_a.png", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "slow icon");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), PngBytes("slow icon"));
 }
 
-TEST_F(MediaLoaderTest, OnlyPlainFileNamesBecomeCachePaths) {
+TEST_F(MediaLoaderTest, OnlyPlainFileNamesOfTheMediaKindBecomeCachePaths) {
     const std::vector<std::string> refused = {
         "https://host/media/",  "https://host/media/..", "https://host/.", "https://host/a\\..\\..\\x.png",
-        "https://host/a\x01.png", "https://host/" + std::string(201, 'x'),
+        "https://host/a\x01.png", "https://host/" + std::string(197, 'x') + ".png",
+        server.Url("/media/preferences.sqlite"), server.Url("/media/icon.mp4"), server.Url("/media/icon.PNG"),
+        server.Url("/media/.png"), server.Url("/media/icon.png.part"),
     };
+    WriteFile(Cache() / "preferences.sqlite", "a store");
     for (const std::string& url : refused) {
         reports.clear();
         loader.CacheIcons({App("a", url)});
-        EXPECT_EQ(reports, (std::vector<Report>{{"icon error", "a", "the media URL does not end in a plain file name"}})) << url;
+        EXPECT_EQ(reports, (std::vector<Report>{{"icon error", "a", "the media URL does not end in the file name of a PNG picture"}}))
+            << url;
         EXPECT_FALSE(loader.IsIconReady(*App("a", url))) << url;
     }
     EXPECT_EQ(server.RequestCount(), 0u);
+    EXPECT_EQ(CachedNames(), std::vector<std::string>{"preferences.sqlite"});
     for (const std::string& name : std::vector<std::string>{"icon.png", "v.mp4?size=small", "..png", std::string(200, 'x')}) {
         EXPECT_TRUE(IsPlainFileName(name)) << name;
     }
+    using Tandrel::Crosspromo::CrosspromoType;
+    using Tandrel::Crosspromo::Internal::Media::MediaKindOfName;
+    EXPECT_EQ(MediaKindOfName("icon.png?v=2"), CrosspromoType::Native);
+    EXPECT_EQ(MediaKindOfName("v.mp4?size=small"), CrosspromoType::Video);
+    EXPECT_EQ(MediaKindOfName("v.mp4.png"), CrosspromoType::Native);
+    EXPECT_EQ(MediaKindOfName("a?.png"), std::nullopt);
+}
+
+TEST_F(MediaLoaderTest, ADownloadThatIsNotOfItsKindLeavesNoFile) {
+    Serve("/media/icon_a.png", "<html>a login page</html>");
+    Serve("/media/icon_b.png", "\x89PNG");
+    Serve("/media/video_a.mp4", PngBytes("a picture named as a video"));
+    loader.CacheIcons({App("a", server.Url("/media/icon_a.png")), App("b", server.Url("/media/icon_b.png"))});
+    loader.CacheVideos({App("a", "", server.Url("/media/video_a.mp4"))});
+    ASSERT_TRUE(PumpUntil([&] { return reports.size() == 3; }));
+    std::sort(reports.begin(), reports.end(), [](const Report& a, const Report& b) { return a.kind + a.appId < b.kind + b.appId; });
+    EXPECT_EQ(reports, (std::vector<Report>{{"icon error", "a", "the downloaded file is not a PNG picture"},
+                                            {"icon error", "b", "the downloaded file is not a PNG picture"},
+                                            {"video error", "a", "the downloaded file is not an MP4 video"}}));
+    EXPECT_TRUE(CachedNames().empty());
+}
+
+TEST_F(MediaLoaderTest, TheCacheTakesNoMoreThanItsCap) {
+    Serve("/media/icon_a.png", PngBytes(std::string(100, 'i')));
+    // A file as large as the whole cap that takes no room on the disk.
+    WriteFile(Cache() / "video_big.mp4", "");
+    std::filesystem::resize_file(Cache() / "video_big.mp4", CrosspromoMediaLoader::MaxCacheBytes - 50);
+    loader.CacheIcons({App("a", server.Url("/media/icon_a.png"))});
+    ASSERT_TRUE(PumpUntil([&] { return reports.size() == 1; }));
+    EXPECT_EQ(reports[0], (Report{"icon error", "a", "Response exceeds the size limit of 50 bytes"}));
+
+    reports.clear();
+    std::filesystem::resize_file(Cache() / "video_big.mp4", CrosspromoMediaLoader::MaxCacheBytes);
+    loader.CacheIcons({App("a", server.Url("/media/icon_a.png"))});
+    ASSERT_TRUE(PumpUntil([&] { return reports.size() == 1; }));
+    EXPECT_EQ(reports[0], (Report{"icon error", "a", "the media cache is full"}));
+    EXPECT_EQ(server.RequestCount(), 1u);
+    EXPECT_EQ(CachedNames(), std::vector<std::string>{"video_big.mp4"});
+}
+
+TEST_F(MediaLoaderTest, AnIconLargerThanItsCapIsRefused) {
+    Serve("/media/icon_a.png", PngBytes(std::string(CrosspromoMediaLoader::MaxIconBytes, 'i')));
+    loader.CacheIcons({App("a", server.Url("/media/icon_a.png"))});
+    ASSERT_TRUE(PumpUntil([&] { return reports.size() == 1; }));
+    EXPECT_EQ(reports[0], (Report{"icon error", "a",
+                                  "Response exceeds the size limit of " + std::to_string(CrosspromoMediaLoader::MaxIconBytes) + " bytes"}));
+    EXPECT_TRUE(CachedNames().empty());
 }
 
 TEST_F(MediaLoaderTest, ThePurgeKeepsTheCataloguesMediaAndOtherFiles) {
-    for (const char* name : {"icon_a.png", "video_a.mp4", "icon_gone.png", "video_gone.mp4", "notes.txt", "icon.PNG"}) {
+    for (const char* name : {"icon_a.png", "video_a.mp4", "icon_gone.png", "video_gone.mp4", "icon_gone.png?v=2", "notes.txt",
+                             "icon.PNG"}) {
         WriteFile(Cache() / name, "x");
     }
     std::filesystem::create_directories(Cache() / "folder.png");

@@ -33,4 +33,21 @@ TEST_F(LifecycleTest, ASecondSetupWhileTheFirstIsAnsweredIsRefused) {
     EXPECT_EQ(bridge->actionsAsked, std::vector<std::string>{"games.ombrel.CROSSPROMO"});
 }
 
+TEST_F(LifecycleTest, ACatalogueThatNeverFinishesAnsweringTimesOutAndIsLoggedAsAFailure) {
+    TestSupport::ScriptedResponse trickling;
+    trickling.neverAnswer = true;
+    server.Respond("GET", CatalogueFile, trickling);
+    service = &Crosspromo::Instance();
+    service->OnCrosspromoReady.Subscribe([this] { ++readyCount; });
+    service->API().EndpointURL = server.Url("/crosspromo");
+    service->Setup("en", "US");
+    ASSERT_TRUE(PumpUntil([this] { return server.RequestCount() == 1; }));
+    host.Advance(Tandrel::Crosspromo::Internal::API::CrosspromoAPI::Timeout - 1);
+    EXPECT_FALSE(service->Initialized());
+    host.Advance(1.5);
+    EXPECT_TRUE(service->Initialized());
+    EXPECT_EQ(readyCount, 1);
+    EXPECT_TRUE(log.Contains(Level::Warning, "Crosspromo init error : [0] Request timeout"));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "crosspromo/crosspromo_helper.h"
 #include "crosspromo/service/service_fixture.h"
 #include "services/remoteconfig/remote_config.h"
+#include "support/media_bytes.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ protected:
 };
 
 TEST_F(MediaResultsTest, TheSelectionIsReadyOnceEveryIconIsIn) {
-    Serve("/media/icon_a.png", "icon a");
-    Serve("/media/icon_b.png", "icon b");
+    Serve("/media/icon_a.png", TestSupport::PngBytes("icon a"));
+    Serve("/media/icon_b.png", TestSupport::PngBytes("icon b"));
     ASSERT_TRUE(StartWith({{"a"}, {"b"}}));
     ASSERT_TRUE(service->RequestNative("endgame", 2, 0.0f));
     EXPECT_TRUE(service->IsNativeReady()) << "selected counts as ready while the icons load";
@@ -50,7 +51,7 @@ TEST_F(MediaResultsTest, TheSelectionIsReadyOnceEveryIconIsIn) {
 }
 
 TEST_F(MediaResultsTest, AVideoIsCachedAndHandedOutWithItsLocation) {
-    Serve("/media/video_b.mp4", "video b");
+    Serve("/media/video_b.mp4", TestSupport::Mp4Bytes("video b"));
     ASSERT_TRUE(StartWith({{"a"}, {"b", 0, true, true}}));
     ASSERT_TRUE(service->RequestVideo("video", 0.0f));
     ASSERT_TRUE(PumpUntil([&] { return Settled(); }));
@@ -66,14 +67,14 @@ TEST_F(MediaResultsTest, AVideoIsCachedAndHandedOutWithItsLocation) {
 }
 
 TEST_F(MediaResultsTest, FailedIconsAreClearedAndReported) {
-    Serve("/media/icon_b.png", "icon b");
+    Serve("/media/icon_b.png", TestSupport::PngBytes("icon b"));
     ASSERT_TRUE(StartWith({{"a"}, {"b"}, {"c"}}));
     AppOf("c")->IconURL = server.Url("/media/..");
     ASSERT_TRUE(service->RequestNative("endgame", 3, 0.0f));
     ASSERT_TRUE(PumpUntil([&] { return Settled(); }));
     // In list order: a is answered 404, b arrives, c's name is refused without a request.
     EXPECT_EQ(events, (Strings{"native error: HTTP/1.1 404 Not Found",
-                               "native error: the media URL does not end in a plain file name", "native ready"}));
+                               "native error: the media URL does not end in the file name of a PNG picture", "native ready"}));
     EXPECT_TRUE(log.Contains(Level::Warning, "Crosspromo error loading icon : HTTP/1.1 404 Not Found"));
     EXPECT_TRUE(log.Contains(Level::Info, "Clearing error : a"));
     EXPECT_TRUE(log.Contains(Level::Info, "Clearing error : c"));

@@ -11,6 +11,7 @@
 #include "rules/toolkit.h"
 #include "platform/base/log.h"
 #include "platform/base/resources.h"
+#include "support/nested_json.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -120,6 +121,8 @@ TEST_F(LocalizerTest, UnusableStringsFilesFallBackToEnglishWithoutThrowing) {
         {"entry without value", R"({"strings": [{"key": "hello"}]})"},
         {"value not a text", R"({"strings": [{"key": "hello", "value": 5}]})"},
         {"duplicate key", StringsFile({{"hello", "Bonjour"}, {"bye", "Salut"}, {"hello", "Allô"}})},
+        {"nested past the cap", R"({"strings": [{"key": "hello", "value": "Bonjour"}], "unread": )" +
+                                    TestSupport::TooDeepArrays() + "}"},
     };
     device.Change("fr_FR.UTF-8");
     for (const auto& [fault, content] : rows) {

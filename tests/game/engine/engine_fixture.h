@@ -102,6 +102,7 @@ struct LevelSpec {
     std::string lang = "fr";
     std::string mode = "normal";
     std::string content = "POMME,POIRE,BANANE,CERISE,FRAISE,ABRICOT,MANGUE";
+    std::string alternatives;  // their plaintext (seven JSON lists); none when empty
     std::int32_t prejoker = 0;
     std::optional<std::vector<std::int32_t>> preanswer;
     bool stats = false;
@@ -113,6 +114,7 @@ struct LevelSpec {
         record.media = "Un fruit";
         record.mode = mode;
         record.answers = Vantle::Testing::EncryptContent(content);
+        if (!alternatives.empty()) record.alternatives = Vantle::Testing::EncryptContent(alternatives);
         record.prejoker = prejoker;
         record.preanswer = preanswer;
         record.stats = stats;

@@ -75,6 +75,27 @@ TEST_F(GameEngineTest, GuessesAreJudgedByExactMatchOneTypoInLongAnswersAndPlural
     EXPECT_EQ(engine->BadAnswersCount(), 8 - 3);
 }
 
+TEST_F(GameEngineTest, AGuessOnlyAnAlternativeAcceptsFindsThatAnswerWithItsCoins) {
+    LevelSpec spec = FruitLevel();
+    spec.alternatives = R"([["groseilles"],["framboisier"],[],[],["la pomme","pommier"],[],["kiwis"]])";
+    ServeLevel(0, spec);
+    Load(French());
+    Take();
+    Guess(u"La Pomme");
+    Guess(u"pommiers");     // the alternative's plural: the same answer again
+    Guess(u"framboisiez");  // no typo is forgiven on an alternative
+    Journal outcomes;
+    for (const std::string& entry : Take()) {
+        if (!entry.starts_with("analytics")) outcomes.push_back(entry.substr(0, entry.find(" inflight=")));
+    }
+    EXPECT_EQ(outcomes, (Journal{"good 5 POMME +10", "duplicated 5 POMME", "wrong -1 framboisiez"}));
+    EXPECT_EQ(PlayerWallet::GetAmount(Currency::Coin), 60 + 10);
+    EXPECT_EQ(engine->Progression().IndexAnswersFound(), (std::vector<std::int32_t>{4}));
+    // The guesses are kept as typed, to be posted, and in normal form.
+    EXPECT_EQ(engine->Progression().BrutUserAnswers(), (std::vector<std::u16string>{u"La Pomme", u"pommiers", u"framboisiez"}));
+    EXPECT_EQ(engine->Progression().UserAnswers(), (std::vector<std::u16string>{u"lapomme", u"pommiers", u"framboisiez"}));
+}
+
 TEST_F(GameEngineTest, RepeatingAWrongGuessIsWrongAgainAndCountsOnce) {
     ServeLevel(0, FruitLevel());
     Load(French());
@@ -349,6 +370,21 @@ TEST_F(GameEngineTest, PredictionsOfferTheLettersOfHiddenAnswersInBothForms) {
     ServeLevel(1, FruitLevel());
     Load(French());
     EXPECT_EQ(engine->GetCharacterPredictions(), std::nullopt);
+}
+
+// A predictive keyboard must let the player type every accepted form of an answer still hidden;
+// the space key stays the answers' own, since no normal form holds a space.
+TEST_F(GameEngineTest, PredictionsOfferTheLettersOfTheAlternativesOfHiddenAnswers) {
+    LevelSpec spec = OneAnswerLeft();
+    spec.mode = "predictive";
+    spec.content = "OR,POIRE,BANANE,CERISE,FRAISE,ABRICOT,MANGUE";
+    spec.alternatives = R"([["l'or", "or pur"],["la poire"],[],[],[],[],[]])";
+    ServeLevel(0, spec);
+    Load(French());
+    EXPECT_EQ(engine->GetCharacterPredictions(), (std::set<char16_t>{u'O', u'R', u'L', u'\'', u'P', u'U', u' '}));
+    EXPECT_FALSE(engine->HaveSpaceInRemainingAnswer());
+    Guess(u"OR PUR");
+    EXPECT_EQ(engine->GetCharacterPredictions(), std::set<char16_t>{});
 }
 
 TEST_F(GameEngineTest, SpacesAreLookedForInTheAnswersStillHidden) {

@@ -35,10 +35,34 @@ LevelSpec BreakfastLevel() {
     return spec;
 }
 
+// Counts the writes of the saved level record, then stores them.
+class RecordWriteCounter final : public Platform::PreferenceStore {
+public:
+    explicit RecordWriteCounter(int& writes) : writes_(writes) {}
+
+    bool Has(std::string_view key) const override { return inner_->Has(key); }
+    std::int32_t GetInt(std::string_view key, std::int32_t value) const override { return inner_->GetInt(key, value); }
+    float GetFloat(std::string_view key, float value) const override { return inner_->GetFloat(key, value); }
+    std::string GetString(std::string_view key, std::string_view value) const override { return inner_->GetString(key, value); }
+    void SetInt(std::string_view key, std::int32_t value) override { inner_->SetInt(key, value); }
+    void SetFloat(std::string_view key, float value) override { inner_->SetFloat(key, value); }
+    void SetString(std::string_view key, std::string_view value) override {
+        if (key == Database::GetLevelProgressionKey()) ++writes_;
+        inner_->SetString(key, value);
+    }
+    void Delete(std::string_view key) override { inner_->Delete(key); }
+    void DeleteAll() override { inner_->DeleteAll(); }
+    void Save() override { inner_->Save(); }
+
+private:
+    std::unique_ptr<Platform::PreferenceStore> inner_ = Platform::PreferenceStore::InMemory();
+    int& writes_;
+};
+
 class LevelProgressionTest : public testing::Test {
 protected:
     LevelProgressionTest() {
-        Platform::PreferenceStore::Install(Platform::PreferenceStore::InMemory());
+        Platform::PreferenceStore::Install(std::make_unique<RecordWriteCounter>(recordWrites));
         Platform::Random::InitState(11);
         Korvane::Services::RemoteConfig::SetDefaultsRemoteConfig(Vantle::Appendix::DefaultsRemoteConfig());
     }
@@ -51,6 +75,7 @@ protected:
         return progression;
     }
 
+    int recordWrites = 0;
     Platform::HeadlessHost host;
     Platform::Log::Capture log;
 };
@@ -179,6 +204,42 @@ TEST_F(LevelProgressionTest, ALearningLevelFindsTheSlotsOfItsScriptAndRestoresIt
     EXPECT_EQ(shown[1], std::make_pair(std::u16string(u"SOURIS"), true));
     EXPECT_EQ(shown[2], std::make_pair(std::u16string(), false));
     EXPECT_FALSE(restored.AllAnswersFound());
+}
+
+TEST_F(LevelProgressionTest, ChangesMadeWhileSavesAreHeldAreSavedOnceWhenTheLastHoldGoes) {
+    Level level = MakeLevel(BreakfastLevel());
+    LevelProgression progression = Restored(level);
+    recordWrites = 0;
+    {
+        const auto outer = progression.HoldSaves();
+        progression.AddBrutPlayerAnswer(u"LAIT");
+        {
+            const auto inner = progression.HoldSaves();
+            progression.AddPlayerAnswer(u"lait");
+        }
+        progression.AddIndexAnswerFound(0);
+        EXPECT_EQ(recordWrites, 0);
+    }
+    EXPECT_EQ(recordWrites, 1);
+    const auto saved = Database::GetLevelProgression();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->brutUserAnswers, std::vector<std::u16string>{u"LAIT"});
+    EXPECT_EQ(saved->userAnswers, std::vector<std::u16string>{u"lait"});
+    EXPECT_EQ(saved->indexAnswersFound, std::vector<std::int32_t>{0});
+
+    // A joker that completes an answer is one save too; nothing held, each change saves.
+    LevelSpec spec = BreakfastLevel();
+    spec.content = "A,PAIN,BEURRE,CAFE,THE,JUS,MIEL";
+    Level shortLevel = MakeLevel(spec);
+    LevelProgression joker;
+    joker.Initialize(shortLevel);
+    recordWrites = 0;
+    while (joker.IndexAnswersFound().empty()) joker.UseJoker();
+    EXPECT_EQ(recordWrites, static_cast<int>(joker.JokerLetters().size()));
+    joker.AddPlayerAnswer(u"pain");
+    joker.AddBrutPlayerAnswer(u"PAIN");
+    EXPECT_EQ(recordWrites, static_cast<int>(joker.JokerLetters().size()) + 2);
+    EXPECT_EQ(Database::GetLevelProgression()->userAnswers, std::vector<std::u16string>{u"pain"});
 }
 
 TEST_F(LevelProgressionTest, AfterResetTheStoredRecordMatchesNoLevel) {

@@ -1,5 +1,6 @@
 #include "platform/base/files.h"
 
+#include "support/child_process.h"
 #include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -103,6 +105,48 @@ TEST(Files, ReadingAMissingFileNamesIt) {
         EXPECT_EQ(std::string(error.what()),
                   "Cannot open " + (temporary / "missing.txt").string() + ": No such file or directory");
     }
+}
+
+TEST(Files, ACutLastLineIsDroppedAndWholeLinesStay) {
+    const TemporaryFolder temporary;
+    const std::string longCut(10'000, 'y');
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"a\n", "a\n"},
+        {"a\nb\n", "a\nb\n"},
+        {"a\n{\"cut", "a\n"},
+        {"no newline at all", ""},
+        {"x\n" + longCut, "x\n"},
+        {std::string(4095, 'z') + "\n" + longCut, std::string(4095, 'z') + "\n"},
+        {longCut + "\n", longCut + "\n"},
+    };
+    for (const auto& [content, kept] : cases) {
+        Platform::Files::WriteFileAtomically(temporary / "log", content);
+        Platform::Files::DropCutLastLine(temporary / "log");
+        EXPECT_EQ(Platform::Files::ReadFile(temporary / "log"), kept) << content.substr(0, 20);
+    }
+    EXPECT_NO_THROW(Platform::Files::DropCutLastLine(temporary / "missing"));
+    EXPECT_FALSE(std::filesystem::exists(temporary / "missing"));
+}
+
+TEST(Files, AppendingAddsTheWholeTextOrNothing) {
+    const TemporaryFolder temporary;
+    Platform::Files::AppendWhole(temporary / "log", "one\n");
+    Platform::Files::AppendWhole(temporary / "log", "two\n");
+    EXPECT_EQ(Platform::Files::ReadFile(temporary / "log"), "one\ntwo\n");
+    // The child cannot grow the file past a few more bytes, as on a disk that fills midway.
+    const int outcome = TestSupport::RunInChild([&] {
+        TestSupport::LimitFileSize(10);
+        try {
+            Platform::Files::AppendWhole(temporary / "log", "a line longer than the room left\n");
+        } catch (const FileError&) {
+            return 0;
+        }
+        return 1;
+    });
+    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(Platform::Files::ReadFile(temporary / "log"), "one\ntwo\n");
+    EXPECT_THROW(Platform::Files::AppendWhole(temporary / "no-folder" / "log", "x"), FileError);
 }
 
 }  // namespace

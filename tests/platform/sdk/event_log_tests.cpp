@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/core/utc_clock.h"
+#include "support/child_process.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -57,6 +59,38 @@ TEST(EventLog, AnUnwritableLogIsReportedOnceAndNeverThrows) {
     log.Append("analytics", {{"type", "event"}});
     ASSERT_EQ(capture.Entries().size(), 1U);
     EXPECT_EQ(capture.Entries()[0].level, Platform::Log::Level::Error);
+}
+
+TEST(EventLog, ADiskThatFillsMidwayLeavesNoCutLine) {
+    TestSupport::TemporaryFolder folder;
+    const auto file = folder / "events.jsonl";
+    EventLog(file).Append("analytics", {{"name", "first"}});
+    const auto size = std::filesystem::file_size(file);
+    const int outcome = TestSupport::RunInChild([&] {
+        TestSupport::LimitFileSize(static_cast<std::size_t>(size) + 10);
+        Platform::Log::Capture capture;
+        EventLog log(file);
+        log.Append("analytics", {{"name", "second, longer than the room left"}});
+        log.Append("analytics", {{"name", "third"}});
+        return capture.Entries().size() == 1 ? 0 : 1;
+    });
+    EXPECT_EQ(outcome, 0) << "the failure is reported once";
+    EXPECT_EQ(std::filesystem::file_size(file), size);
+    EXPECT_EQ(Json::parse(Lines(file).at(0))["name"], "first");
+}
+
+TEST(EventLog, ALineCutInAnEarlierRunIsDroppedWhenTheLogIsNextWritten) {
+    TestSupport::TemporaryFolder folder;
+    const auto file = folder / "events.jsonl";
+    Platform::Files::WriteFileAtomically(file, "{\"service\":\"analytics\"}\n{\"time\":17672");
+    EventLog log(file);
+    log.Append("social", {{"name", "next"}});
+    log.Append("social", {{"name", "after"}});
+    const std::vector<std::string> lines = Lines(file);
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(lines[0], "{\"service\":\"analytics\"}");
+    EXPECT_EQ(Json::parse(lines[1])["name"], "next");
+    EXPECT_EQ(Json::parse(lines[2])["name"], "after");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "support/child_process.h"
+#include "support/read_only_folder.h"
 #include "support/temporary_folder.h"
 
 #include <gmock/gmock.h>
@@ -12,7 +14,6 @@
 #include <cstdlib>
 #include <limits>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -41,14 +42,10 @@ std::vector<std::string> ErrorsIn(const Platform::Log::Capture& capture) {
 // Runs the body in a child process and answers how the child ended (exit code or signal).
 template <typename Body>
 int InChild(Body body) {
-    const pid_t child = ::fork();
-    if (child == 0) {
+    return TestSupport::RunInChild([&] {
         body();
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+        return 0;
+    });
 }
 
 TEST_F(Preferences, TypedValuesRoundTripThroughTheFile) {
@@ -230,6 +227,64 @@ TEST_F(Preferences, ADamagedFileIsSetAsideAndReplaced) {
         EXPECT_EQ(PreferenceStore::Open(file)->GetInt("fresh"), 1);
         EXPECT_EQ(ErrorsIn(log).size(), 1U);
     }
+}
+
+// What a player had, saved by an earlier run that ended cleanly or was killed after saving (its
+// write-ahead log then still holds the values).
+enum class EarlierRun { EndedCleanly, WasKilled };
+
+void SaveProgress(const std::filesystem::path& file, EarlierRun run) {
+    const int ended = InChild([&] {
+        auto store = PreferenceStore::Open(file);
+        store->SetInt("level", 12);
+        store->SetString("coins", "345");
+        store->Save();
+        if (run == EarlierRun::WasKilled) ::raise(SIGKILL);
+    });
+    ASSERT_EQ(ended, run == EarlierRun::WasKilled ? -SIGKILL : 0);
+}
+
+// Exit codes of the checks run in the child, so that the parent can tell which failed.
+enum Outcome { Shown = 0, ProgressHidden = 2, NotToldOnce = 3, ChangesLost = 4, ToldAgain = 5 };
+
+int OpenAndPlay(const std::filesystem::path& file) {
+    Platform::Log::Capture log;
+    auto store = PreferenceStore::Open(file);
+    if (store->GetInt("level") != 12 || store->GetString("coins") != "345") return ProgressHidden;
+    const auto errors = ErrorsIn(log);
+    if (errors.size() != 1 || errors[0].find("what it holds is shown, but progress cannot be saved") == std::string::npos) {
+        return NotToldOnce;
+    }
+    store->SetInt("level", 13);
+    store->Save();
+    store->SetInt("level", 14);
+    store->Save();
+    if (store->GetInt("level") != 14) return ChangesLost;
+    return ErrorsIn(log).size() == 1 ? Shown : ToldAgain;
+}
+
+TEST_F(Preferences, AStoreInAReadOnlyFolderShowsItsProgressAndSaysOnceThatItCannotBeSaved) {
+    for (const EarlierRun run : {EarlierRun::EndedCleanly, EarlierRun::WasKilled}) {
+        SCOPED_TRACE(run == EarlierRun::WasKilled ? "killed" : "ended cleanly");
+        const TemporaryFolder folder;
+        const auto file = folder / "data" / "preferences.sqlite";
+        SaveProgress(file, run);
+        const int outcome = TestSupport::RunWithReadOnlyFolder(folder.Path(), file.parent_path(), [&] { return OpenAndPlay(file); });
+        if (outcome == TestSupport::FolderStayedWritable) GTEST_SKIP() << "this machine cannot make a folder read-only here";
+        EXPECT_EQ(outcome, Shown);
+        EXPECT_EQ(PreferenceStore::Open(file)->GetInt("level"), 12) << "nothing reached the file";
+    }
+}
+
+TEST_F(Preferences, AStoreOnAFullDiskShowsItsProgressAndSaysOnceThatItCannotBeSaved) {
+    SaveProgress(File(), EarlierRun::EndedCleanly);
+    // SQLite cannot set up the index it keeps beside the file when no file may grow, as on a full disk.
+    const int outcome = TestSupport::RunInChild([&] {
+        TestSupport::LimitFileSize(0);
+        return OpenAndPlay(File());
+    });
+    EXPECT_EQ(outcome, Shown);
+    EXPECT_EQ(Open()->GetInt("level"), 12);
 }
 
 TEST_F(Preferences, AnUnopenablePathKeepsPreferencesInMemoryAndLeavesItAlone) {

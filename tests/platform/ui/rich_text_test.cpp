@@ -49,7 +49,11 @@ TEST(RichText, LinksMarkTheirText) {
 
 TEST(RichText, UnknownOrBrokenTagsStayAsWritten) {
     const std::u16string cases[] = {u"a < b", u"1 <3 and 2>1", u"<blink>x</blink>", u"<color=#GG0000>x", u"</color>x",
-                                    u"<size=abc>x", u"<sprite=-1>", u"<", u"<<color=red>>", u"<size=0>x"};
+                                    u"<size=abc>x", u"<sprite=-1>", u"<", u"<<color=red>>", u"<size=0>x",
+                                    // Sizes and indices from outside text that no run can take.
+                                    u"<size=0%>x", u"<size=-5%>x", u"<size=nan>x", u"<size=inf>x", u"<size=inf%>x",
+                                    u"<size=+nan>x", u"<sprite index=1e30>", u"<sprite index=nan>", u"<sprite index=1.5>",
+                                    u"<sprite=99999999999>"};
     for (const std::u16string& text : cases) {
         std::u16string joined;
         for (const RichRun& run : ParseRichText(text, 10)) joined += run.text;
@@ -59,6 +63,15 @@ TEST(RichText, UnknownOrBrokenTagsStayAsWritten) {
             EXPECT_EQ(joined, text) << Platform::UI::StripRichText(text).size();
         }
     }
+}
+
+TEST(RichText, SizesPastTheLargestAreClamped) {
+    for (const char16_t* markup : {u"<size=5000>a", u"<size=+1e30>a", u"<size=1e30%>a", u"<size=3e38>a"}) {
+        const auto runs = ParseRichText(markup, 20);
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].size, LargestRichTextSize);
+    }
+    EXPECT_EQ(ParseRichText(u"<sprite index=2>", 10).at(0).sprite, (InlineSprite{2, "", false}));
 }
 
 TEST(RichText, HtmlColours) {

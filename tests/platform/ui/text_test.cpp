@@ -47,6 +47,19 @@ TEST(TextLayout, WrapsAtSpacesWithinTheBoxWidth) {
     EXPECT_GT(PreferredHeight(Text(u"a\nb")), 1.8f * oneLine);
 }
 
+TEST(TextLayout, NoBreakSpacesKeepTheirNeighboursOnOneLine) {
+    // French puts a narrow no-break space before "!" and "?": the mark never starts a line alone.
+    for (const std::u16string space : {u"\u00A0", u"\u202F", u"\u2007"}) {
+        TextSettings settings = Text(u"Bravo" + space + u"!");
+        const float oneLine = PreferredHeight(settings);
+        settings.width = PreferredWidth(Text(u"Bravo")) + 1;
+        EXPECT_FLOAT_EQ(PreferredHeight(settings), oneLine) << Platform::Text::ToUtf8(space);
+    }
+    TextSettings breakable = Text(u"Bravo !");
+    breakable.width = PreferredWidth(Text(u"Bravo")) + 1;
+    EXPECT_GT(PreferredHeight(breakable), 1.8f * PreferredHeight(Text(u"Bravo !")));
+}
+
 TEST(TextLayout, AccentedTurkishAndCyrillicTextAndMissingGlyphsLayOutWithoutFailing) {
     for (const std::u16string text : {u"ÀÉÎÕÜ çñß", u"İĞŞÖÇ ığşöç", u"ЖЩЯЁ жщяё", u"\uE000\U0001F600", u"\uFFFF"}) {
         const TextLayout layout = LayoutText(Text(text), 2);

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/models/level_progression_text.h"
+#include "support/nested_json.h"
+
 namespace {
 
 using Vantle::Models::Level;
 using Vantle::Models::LevelProgressionRecord;
+using Vantle::Models::LevelProgressionText;
 using Vantle::Models::ProgressionRecordError;
 
 LevelProgressionRecord LearningRecord() {
@@ -57,6 +61,34 @@ TEST(LevelProgressionRecordTest, RefusesTextsThatAreNotItsRecord) {
                              R"({"indexAnswersFound":[18446744073709551615]})"}) {
         EXPECT_THROW(LevelProgressionRecord::FromJson(text), ProgressionRecordError) << text;
     }
+    EXPECT_THROW(LevelProgressionRecord::FromJson(R"({"id":"x","extra":)" + TestSupport::TooDeepArrays() + "}"),
+                 ProgressionRecordError);
+}
+
+TEST(LevelProgressionTextTest, FollowsARecordAsItGrowsAndChangesAsItsWholeTextWould) {
+    LevelProgressionRecord record = LearningRecord();
+    LevelProgressionText text;
+    const auto expectSame = [&](const char* step) {
+        text.Update(record);
+        EXPECT_EQ(text.Text(), record.ToJson()) << step;
+        EXPECT_EQ(LevelProgressionRecord::FromJson(text.Text()), record) << step;
+    };
+    expectSame("first");
+    record.userAnswers.push_back(u"poire");
+    record.brutUserAnswers.push_back(u"POIRE");
+    record.indexAnswersFound.push_back(2);
+    record.jokerLetters.push_back(u'e');
+    expectSame("appended");
+    expectSame("unchanged");
+    record.id = "lvl-43";
+    record.indexAnswersLearning = {3};
+    expectSame("another level");
+    record.userAnswers = {u"x"};  // shorter: replaced
+    record.brutUserAnswers.clear();
+    expectSame("lists replaced by shorter ones");
+    text.Forget();
+    record.brutUserAnswers = {u"Y", u"Z"};
+    expectSame("forgotten, then replaced by longer ones");
 }
 
 }  // namespace

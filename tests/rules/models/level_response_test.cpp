@@ -6,6 +6,7 @@
 #include "rules/models/encrypted_content.h"
 #include "rules/models/level.h"
 #include "rules/models/level_error.h"
+#include "support/nested_json.h"
 
 namespace {
 
@@ -95,7 +96,9 @@ TEST(LevelRecord, Int32LimitsFit) {
 }
 
 TEST(LevelRecord, MalformedJsonFails) {
-    for (const char* text : {"", "{", R"({"id": "a",})", "{\"id\": \"\xff\"}", "nul"}) {
+    const std::string tooDeep = R"({"unknown": )" + TestSupport::TooDeepArrays() + "}";
+    for (const std::string& text : {std::string(), std::string("{"), std::string(R"({"id": "a",})"),
+                                    std::string("{\"id\": \"\xff\"}"), std::string("nul"), tooDeep}) {
         EXPECT_THAT(MessageOf(text), testing::StartsWith("Malformed level record: ")) << text;
     }
 }

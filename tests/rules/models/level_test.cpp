@@ -161,12 +161,53 @@ TEST(LevelConstruction, UndecryptableContentFails) {
     }
 }
 
+const char* const Alternatives = R"([["pommes"],[],["creme brulee"],["arc en ciel","ARCS-EN-CIEL"],[],[],["Noisette"]])";
+
+TEST(LevelAlternatives, TheRecordsAlternativesAreDecryptedAndNormalised) {
+    LevelResponse response = Record("predictive", SevenAnswers);
+    response.alternatives = EncryptContent(Alternatives);
+    const Level level(response);
+    EXPECT_EQ(level.Alternatives().at(3), (std::vector<std::u16string>{u"arc en ciel", u"ARCS-EN-CIEL"}));
+    EXPECT_EQ(level.PreprocessAlternatives().forms,
+              (std::vector<std::u16string>{u"pommes", u"cremebrulee", u"arcenciel", u"arcs-en-ciel", u"noisette"}));
+    EXPECT_EQ(level.PreprocessAlternatives().owners, (std::vector<std::int32_t>{0, 2, 3, 3, 6}));
+    // The letters to find are those of the answers only.
+    EXPECT_EQ(level.CountLettersInAnswers(), 50);
+    EXPECT_TRUE(Level(Record("normal", SevenAnswers)).Alternatives().empty());
+}
+
+TEST(LevelAlternatives, BadAlternativesFailTheLevelWithAClearMessage) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"not json", "Invalid level alternatives: not JSON."},
+        {R"({"a":1})", "Invalid level alternatives: not 7 lists, one per answer."},
+        {R"([[],[],[],[],[],[]])", "Invalid level alternatives: not 7 lists, one per answer."},
+        {R"([[],[],[],[],[],[],[1]])", "Invalid level alternatives: a list is not an array of texts."},
+        {R"([[],[],[],[],[],[],"a"])", "Invalid level alternatives: a list is not an array of texts."},
+        {R"([[],["x"," "],[],[],[],[],[]])", "Invalid level alternatives: an alternative of answer 2 is empty."},
+    };
+    for (const auto& [content, message] : cases) {
+        LevelResponse response = Record("normal", SevenAnswers);
+        response.alternatives = EncryptContent(content);
+        EXPECT_EQ(MessageOf(response), message) << content;
+    }
+    LevelResponse learning = Record("learning", "0,1");
+    learning.alternatives = EncryptContent(Alternatives);
+    EXPECT_EQ(MessageOf(learning), "Invalid level alternatives: a learning level has none.");
+    LevelResponse undecryptable = Record("normal", SevenAnswers);
+    undecryptable.alternatives = "QUJD";
+    EXPECT_THROW(Level{undecryptable}, Platform::Crypto::CryptoError);
+}
+
 TEST(LevelAccessors, SettingAnswersRenormalisesThem) {
     Level level(Record("normal", SevenAnswers));
     level.SetAnswers({u"Élan", u"Straße"});
     EXPECT_EQ(level.PreprocessAnswers(), (std::vector<std::u16string>{u"elan", u"straße"}));
     level.SetAnswers({u"IRMAK"}, Platform::Text::Culture::FromName("tr"));
     EXPECT_EQ(level.PreprocessAnswers(), (std::vector<std::u16string>{u"ırmak"}));
+    level.SetAlternatives({{u"Élans"}, {u"Strasse", u"STRASSEN"}});
+    EXPECT_EQ(level.PreprocessAlternatives().forms, (std::vector<std::u16string>{u"elans", u"strasse", u"strassen"}));
+    level.SetAlternatives({{}, {u"IRMAKLAR"}}, Platform::Text::Culture::FromName("tr"));
+    EXPECT_EQ(level.PreprocessAlternatives(), (Vantle::Models::AlternativeForms{{u"ırmaklar"}, {1}}));
 }
 
 TEST(LevelAccessors, SettersKeepTheInvariants) {

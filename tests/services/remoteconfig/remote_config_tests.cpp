@@ -13,6 +13,7 @@
 #include "services/remoteconfig/defaults_remote_config.h"
 #include "services/remoteconfig/remote_config_keys.h"
 #include "services/services_fixture.h"
+#include "support/nested_json.h"
 
 namespace {
 
@@ -141,6 +142,33 @@ TEST_F(RemoteConfigTest, AFailedFetchKeepsThePreviousValues) {
         EXPECT_EQ(RemoteConfig::GetInt(Keys::kDailyReward), 20) << body;
         EXPECT_EQ(log.Entries().size(), 1U) << body;
     }
+}
+
+TEST_F(RemoteConfigTest, ADocumentNestedAsDeepAsAHostileServerLikesLeavesTheCompiledDefaults) {
+    // A key followed by 100,000 "[" and as many "]": 200 KB, under the size cap.
+    ServeRemoteConfig(R"({"k":)" + TestSupport::NestedArrays(100'000) + "}");
+    StartSdk();
+    EXPECT_EQ(Platform::Sdk::RemoteConfigSdk::Shared().LastFetchStatus(), Platform::Sdk::FetchStatus::Failure);
+    for (const auto& [key, value] : DefaultsRemoteConfig()) {
+        EXPECT_EQ(RemoteConfig::GetString(key), Platform::Sdk::ConfigDefaultText(value)) << key;
+    }
+    EXPECT_EQ(RemoteConfig::GetInt(Keys::kLetterJokerPrice), 15);
+    EXPECT_EQ(log.Entries(), (std::vector<Platform::Log::Entry>{
+                                 {Level::Warning, "Remote configuration fetch failed: JSON nests deeper than 32 levels"}}));
+}
+
+TEST_F(RemoteConfigTest, ValuesThatAreNotTextsNumbersOrBooleansAreLeftOut) {
+    ServeRemoteConfig(R"({"daily_reward": 20, "letter_joker_price": [25], "crosspromo_enable": {"on": true},
+                          "legal_privacy_policy_url": null})");
+    StartSdk();
+    EXPECT_EQ(RemoteConfig::GetInt(Keys::kDailyReward), 20);
+    EXPECT_EQ(RemoteConfig::GetInt(Keys::kLetterJokerPrice), 15);
+    EXPECT_FALSE(RemoteConfig::GetBoolean(Keys::kCrosspromoEnable));
+    EXPECT_EQ(RemoteConfig::GetString(Keys::kPrivacyPolicyURL), BuildSettings::PrivacyPolicyURL);
+    EXPECT_EQ(log.Entries(),
+              (std::vector<Platform::Log::Entry>{
+                  {Level::Warning, R"(Remote configuration value "crosspromo_enable" is not a text, a number or a boolean; it is ignored)"},
+                  {Level::Warning, R"(Remote configuration value "letter_joker_price" is not a text, a number or a boolean; it is ignored)"}}));
 }
 
 TEST_F(RemoteConfigTest, AnUnreachableServerLeavesTheDefaults) {

@@ -23,6 +23,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/core/utc_clock.h"
 #include "services/remoteconfig/remote_config.h"
+#include "support/media_bytes.h"
 #include "ui/sound/haptics.h"
 #include "ui/sound/sound_manager.h"
 
@@ -30,7 +31,7 @@ namespace PromotionTests {
 
 struct PromotedApp {
     std::string id;
-    bool pictureIcon = true;  // a readable PNG, else bytes that are no picture
+    bool pictureIcon = true;  // a readable PNG, else bytes that open as one and are no picture
     bool video = false;
 };
 
@@ -78,7 +79,7 @@ protected:
         for (const PromotedApp& app : apps) {
             promos += (promos.empty() ? "" : ", ") + PromoJson(app);
             ids.push_back(app.id);
-            Serve("/media/icon_" + app.id + ".png", app.pictureIcon ? PngBytes() : std::string("no picture"));
+            Serve("/media/icon_" + app.id + ".png", app.pictureIcon ? PngBytes() : TestSupport::PngBytes("no picture"));
             if (app.video) {
                 Serve("/media/video_" + app.id + ".mp4", FileBytes(*Platform::Resources::Find("test/two-colours.mp4")));
             }
