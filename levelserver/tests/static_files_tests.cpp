@@ -100,7 +100,9 @@ TEST(StaticFiles, WithoutAFolderNoneAreServed) {
     EXPECT_EQ(server.Client("")->Get("/static/remote-config.json")->status, 404);
 }
 
-TEST(StaticFiles, TheBundledRemoteConfigurationHoldsEveryKeyWithItsDefault) {
+// Every key with the game's default, except cross-promotion: switched on, so that local play
+// shows it.
+TEST(StaticFiles, TheBundledRemoteConfigurationHoldsEveryKeyWithCrossPromotionOn) {
     RunningServer server(std::filesystem::path(LEVELSERVER_STATIC_DIR));
     const auto result = server.Client("")->Get("/static/remote-config.json");
     ASSERT_TRUE(result);
@@ -120,7 +122,7 @@ TEST(StaticFiles, TheBundledRemoteConfigurationHoldsEveryKeyWithItsDefault) {
         {"agressive_interstitial_time_threshold", 30},
         {"percent_rating_level", 0.1},
         {"reviews_googleplay_native_mode", true},
-        {"crosspromo_enable", false},
+        {"crosspromo_enable", true},
         {"legal_privacy_policy_url", "https://vantle.example/privacy"},
     };
     EXPECT_EQ(nlohmann::json::parse(result->body), expected);

@@ -80,10 +80,12 @@ void Crosspromo::HandleAPIResponse(std::vector<CrosspromoPlacement> placements, 
         Warning("Crosspromo init error : [" + std::to_string(errorCode) + "] " + errorMessage);
     }
     RefreshInstallationStates();
-    ResetDisplayLimits();
+    _catalogueRead = answered;
     _initialized = true;
-    // Without an answer the catalogue is unknown, not empty: the media stay for the next start.
+    // Without an answer the catalogue is unknown, not empty: the day's reset of the display
+    // counts, the pending install and the media all wait for a start that reads it.
     if (answered) {
+        ResetDisplayLimits();
         std::vector<CrosspromoApp> keep;
         keep.reserve(_availableCrosspromotions.size());
         for (const std::shared_ptr<CrosspromoApp>& app : _availableCrosspromotions) keep.push_back(*app);

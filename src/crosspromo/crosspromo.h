@@ -54,7 +54,7 @@ public:
     // Loads the catalogue for the game's language and country codes; once per process.
     void Setup(const std::string& lang, const std::string& country);
     // The reward owed for an install that happened while the game was not running; consumes the
-    // pending install whatever the answer.
+    // pending install whatever the answer, once a catalogue has been read (until then: none).
     std::optional<CrosspromoReward> GetPendingReward();
 
     // Selects up to `slots` apps of the native placement and caches their icons; false when
@@ -131,6 +131,8 @@ private:
     std::optional<std::vector<Selection>> _selectedPromotions;
     bool _setupStarted = false;
     bool _initialized = false;
+    // The catalogue answer arrived; after a failure the catalogue is unknown.
+    bool _catalogueRead = false;
     std::int32_t _mediaRequestsProcessed = 0;
 
     static inline Platform::Ref<Crosspromo> _sharedInstance;

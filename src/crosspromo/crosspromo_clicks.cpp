@@ -88,7 +88,8 @@ void Crosspromo::HandleReturnToGame() {
 }
 
 std::optional<CrosspromoReward> Crosspromo::GetPendingReward() {
-    if (!_initialized) return std::nullopt;
+    // An unknown catalogue cannot tell whether the install is owed: it waits for the next start.
+    if (!_catalogueRead) return std::nullopt;
     std::string appId;
     std::string placementId;
     std::optional<CrosspromoReward> reward;

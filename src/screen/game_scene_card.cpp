@@ -61,7 +61,7 @@ void BuildPicture(GameObject& card, UI::PicturePanel& panel) {
     badge->SetSprite(Design::RoundedSprite());
     badge->SetType(ImageType::Sliced);
     panel.levelBackground = badge;
-    Label& number = Design::TextLabel(indicator, "LevelLabel", 24, {0, 0}, {150, 44}, true);
+    Label& number = Design::OneLine(Design::TextLabel(indicator, "LevelLabel", 24, {0, 0}, {150, 44}, true));
     number.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
     panel.levelLabel = &number;
 }

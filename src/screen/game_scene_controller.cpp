@@ -111,6 +111,9 @@ void GameSceneController::Start() {
     _gameLocale = Korvane::Core::Localization::Localizer::Shared().GameLocale();
     if (keyboard != nullptr) keyboard->Setup(_gameLocale);
     DisplayDailyRewardIfNeeded();
+    // The service is set up during start-up and may have been ready before this screen
+    // subscribed: what it owes is asked for now, as if its event had come now.
+    if (Tandrel::Crosspromo::Crosspromo::Instance().Initialized()) OnCrosspromoReady();
     StartGame();
 }
 

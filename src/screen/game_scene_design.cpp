@@ -44,8 +44,6 @@ namespace Popups = Vantle::UI::MessagePopup;
 
 namespace {
 
-constexpr float EndGameCellWidth = 460;
-
 // The tutorial's steps, one paragraph each, in the popup's body.
 std::u16string TutorialText() {
     std::u16string text;
@@ -103,7 +101,7 @@ void BuildFeedback(GameObject& canvas, GameSceneController& controller) {
 void BuildEndGameView(GameObject& canvas, GameSceneController& controller) {
     UI::EndGameView& view = UI::EndGameView::Create(canvas);
     view.m_cellTemplate = [](GameObject& collection, std::shared_ptr<Tandrel::Crosspromo::CrosspromoApp> app) {
-        UI::CrosspromoCell::Create(collection, EndGameCellWidth).Setup(std::move(app));
+        UI::CrosspromoCell::Create(collection, RectOf(collection).Size().x).Setup(std::move(app));
     };
     controller.endgameView = &view;
 }

@@ -65,7 +65,9 @@ void GameSceneController::StartGame() {
     } else {
         load();
     }
-    _nativeReviewModeEnabled = RemoteConfig::GetBoolean(RemoteConfigKeys::kReviewsGooglePlayNativeMode);
+    // Without an in-app review sheet the native mode would never ask: the own popup asks instead.
+    _nativeReviewModeEnabled =
+        RemoteConfig::GetBoolean(RemoteConfigKeys::kReviewsGooglePlayNativeMode) && ReviewManager::HasInAppReview();
     PreloadAndroidReview();
 }
 

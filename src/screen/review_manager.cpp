@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "build_settings.h"
 #include "framework/util/main_thread_dispatcher.h"
-#include "framework/util/toolkit.h"
 
 namespace Vantle::Controllers {
 
@@ -19,16 +17,16 @@ void Later(std::function<void()> action) {
 
 }  // namespace
 
+// The desktop's answers: no sheet to prepare, none to launch.
 void ReviewManager::RequestReviewFlow(RequestCompletion onComplete) {
     Later([onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete(ReviewInfo{});
+        if (onComplete) onComplete(std::nullopt);
     });
 }
 
 void ReviewManager::LaunchReviewFlow(const ReviewInfo& /*info*/, LaunchCompletion onComplete) {
     Later([onComplete = std::move(onComplete)] {
-        const bool opened = Korvane::Utilities::Toolkit::OpenRatings({}, BuildSettings::AppIdentifier);
-        if (onComplete) onComplete(opened);
+        if (onComplete) onComplete(false);
     });
 }
 

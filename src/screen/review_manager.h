@@ -1,6 +1,7 @@
 // The store-review flow as the game uses it: prepare a review, then launch it with the prepared
 // handle; both complete in a later frame on the main thread. A desktop has no in-app review
-// sheet, so launching opens the store's page of the game, and succeeds when that page opened.
+// sheet: preparing gives no handle and a launch fails, and the game asks with its own rating
+// popup instead.
 #pragma once
 
 #include <functional>
@@ -15,6 +16,9 @@ class ReviewManager {
 public:
     using RequestCompletion = std::function<void(std::optional<ReviewInfo> info)>;
     using LaunchCompletion = std::function<void(bool succeeded)>;
+
+    // Whether the platform shows an in-app review sheet (false on a desktop).
+    static bool HasInAppReview() { return false; }
 
     // Prepares a flow; none when it could not be prepared.
     void RequestReviewFlow(RequestCompletion onComplete);

@@ -31,9 +31,9 @@ void Stretch(GameObject& object) {
 }
 
 void BuildTexts(GameObject& canvas) {
-    Label& title = Design::TextLabel(canvas, "Title", 40, {0, 90}, {500, 60}, true);
+    Label& title = Design::OneLine(Design::TextLabel(canvas, "Title", 40, {0, 90}, {500, 60}, true));
     title.SetText(Platform::Text::ToUtf16(BuildSettings::AppName));
-    Label& loading = Design::TextLabel(canvas, "LoadingText", 22, {0, -60}, {400, 40});
+    Label& loading = Design::OneLine(Design::TextLabel(canvas, "LoadingText", 22, {0, -60}, {400, 40}));
     loading.SetText(Korvane::Core::Localization::Localizer::String("lbl.loading"));
     loading.SetColor(Design::Muted);
 }

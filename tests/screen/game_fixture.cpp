@@ -39,7 +39,7 @@ std::array<Vantle::UI::ActionPopup*, 3> StartOfLevelPopups(const GameSceneContro
 }  // namespace
 
 GameRun::GameRun(const std::filesystem::path& store, const std::string& endpointURL, const std::string& staticURL,
-                 Platform::Sdk::LocalAdNetworkSettings settings) {
+                 Platform::Sdk::LocalAdNetworkSettings settings, const std::string& locale) {
     Platform::PreferenceStore::Install(Platform::PreferenceStore::Open(store));
     auto ads = std::make_unique<Platform::Sdk::LocalAdNetwork>(std::move(settings));
     ads_ = ads.get();
@@ -48,7 +48,7 @@ GameRun::GameRun(const std::filesystem::path& store, const std::string& endpoint
         std::make_unique<Platform::Sdk::LocalRemoteConfigSdk>(staticURL + "/remote-config.json"));
     host_ = std::make_unique<Platform::HeadlessHost>();
     display_ = Platform::UI::Display::CreateOffscreen(host_->GetEngine(), 540, 960, 1);
-    Korvane::Core::Localization::Localizer::Shared().SelectLocale("en");
+    Korvane::Core::Localization::Localizer::Shared().LoadLocale(locale);
     Vantle::Screens::PrepareGame(host_->GetEngine(), {.endpointURL = endpointURL});
     Tandrel::Crosspromo::Crosspromo::Instance().API().EndpointURL = staticURL + "/crosspromo";
     Vantle::Screens::OpenStartScene();
@@ -59,7 +59,7 @@ GameRun::~GameRun() {
     host_.reset();
 }
 
-GameTest::GameTest() {
+GameTest::GameTest(const std::filesystem::path& packs) : server(folder / "server", packs) {
     Platform::Audio::UseRecordingOnly();
     Platform::Sdk::EventLog::Install(std::make_unique<Platform::Sdk::EventLog>(folder / "events.jsonl"));
     Platform::Sdk::MessagingSdk::Install(std::make_unique<Platform::Sdk::LocalMessagingSdk>(folder.Path()));
@@ -80,7 +80,7 @@ GameTest::~GameTest() {
 void GameTest::Launch(std::optional<std::string> endpoint, Platform::Sdk::LocalAdNetworkSettings ads) {
     run.reset();
     run = std::make_unique<GameRun>(folder / "preferences.db", endpoint.value_or(server.EndpointURL()), server.StaticURL(),
-                                    std::move(ads));
+                                    std::move(ads), locale);
 }
 
 void GameTest::Kill() { run.reset(); }

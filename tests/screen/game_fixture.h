@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,24 +25,28 @@
 
 namespace ScreenTests {
 
-// Opens nothing: it records the addresses the game asked for.
+// Opens nothing: it records the addresses the game asked for. The apps the test installs are
+// the ones it finds.
 class RecordingBridge final : public Platform::Sdk::NativeBridge {
 public:
     std::string PlatformName() const override { return "Linux"; }
-    bool HasInstalledApp(std::string_view) const override { return false; }
+    bool HasInstalledApp(std::string_view id) const override {
+        return std::find(installed.begin(), installed.end(), id) != installed.end();
+    }
     bool ShareText(std::string_view) override { return false; }
     bool OpenURL(std::string_view url) override {
         opened.emplace_back(url);
         return true;
     }
     std::vector<std::string> opened;
+    std::vector<std::string> installed;
 };
 
 // One run of the app: an engine, its off-screen display and the game's start.
 class GameRun {
 public:
     GameRun(const std::filesystem::path& store, const std::string& endpointURL, const std::string& staticURL,
-            Platform::Sdk::LocalAdNetworkSettings ads);
+            Platform::Sdk::LocalAdNetworkSettings ads, const std::string& locale);
     ~GameRun();
 
     Platform::HeadlessHost& Host() { return *host_; }
@@ -56,7 +61,8 @@ private:
 
 class GameTest : public ::testing::Test {
 protected:
-    GameTest();
+    // The game plays the levels of the packs of this folder (the tests' fixture packs by default).
+    explicit GameTest(const std::filesystem::path& packs = VANTLE_LEVEL_PACKS);
     ~GameTest() override;
 
     // Starts the app (again: a restart over the same store); a dead server when `endpoint` says so.
@@ -81,8 +87,10 @@ protected:
     // Taps the keys of the guess, then the validate button.
     void TapGuess(std::u16string_view guess);
 
+    // The interface locale the next Launch plays in ("en", "es_MX", ...).
+    std::string locale = "en";
     TestSupport::TemporaryFolder folder;
-    LocalLevelServer server{folder / "server"};
+    LocalLevelServer server;
     RecordingBridge* bridge = nullptr;
     std::unique_ptr<GameRun> run;
 };

@@ -3,12 +3,20 @@
 // dead server and its retry, and a restart that resumes the level in play.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "framework/navigation/navigation.h"
 #include "framework/storage/cookies_storage.h"
 #include "game/data/database.h"
+#include "platform/ui/image.h"
+#include "platform/store/preferences.h"
+#include "ui/sound/sound_manager.h"
+#include "ui/panels/background_panel.h"
+#include "game/data/player_wallet.h"
+#include "framework/storage/statistics_storage.h"
+#include "rules/models/level_progression_record.h"
 #include "platform/base/text.h"
 #include "platform/sdk/ad_mediation_sdk.h"
 #include "screen/game_fixture.h"
@@ -46,6 +54,27 @@ protected:
     void Guess(std::u16string_view guess) {
         TapGuess(guess);
         Advance(4);
+    }
+    // The first level with every answer but the last ("CLEAN") found, as a player would have it
+    // by then, resumed after a restart.
+    void LaunchWithOnlyTheLastAnswerLeft() {
+        Launch();
+        WaitForLevel();
+        Guess(u"READ");
+        Vantle::Models::LevelProgressionRecord record = *Vantle::Data::Database::GetLevelProgression();
+        record.indexAnswersFound = {1, 0, 2, 3, 4, 5};
+        record.userAnswers = {u"READ", u"WATCH TV", u"SLEEP", u"PLAY GAMES", u"WATCH MOVIES", u"BAKE"};
+        Vantle::Data::Database::SetLevelProgression(record);
+        Kill();
+        Launch();
+        WaitForLevel();
+    }
+    // How often the game asked whether the player allows notifications.
+    int PermissionRequests() const {
+        std::ifstream log(folder / "events.jsonl");
+        int requests = 0;
+        for (std::string line; std::getline(log, line);) requests += line.find("\"permission_requested\"") != std::string::npos ? 1 : 0;
+        return requests;
     }
 };
 
@@ -160,6 +189,92 @@ TEST_F(LevelFlowTest, ARestartResumesTheLevelInPlayWithItsFoundAnswers) {
     EXPECT_EQ(Cell(6), u"BAKE");
     EXPECT_TRUE(Masked(Cell(1)));
     EXPECT_EQ(Vantle::Data::Database::GetLastLevel(), 0);
+}
+
+TEST_F(LevelFlowTest, APlayerWhoLeavesRightAfterTheLastAnswerGetsItsPointsAndPanelAtTheNextStart) {
+    LaunchWithOnlyTheLastAnswerLeft();
+    TapGuess(u"CLEAN");
+    Advance(1);  // the feedback of the last answer is still playing
+    ASSERT_EQ(Vantle::Data::Database::GetLastLevel(), 1);
+    ASSERT_EQ(Vantle::Data::Database::GetProgressionPoints(), 0);
+    Kill();
+
+    Launch();
+    ASSERT_TRUE(RunUntil([this] {
+        return Screen() != nullptr && Screen()->progressPanel->overlay->ActiveInHierarchy() &&
+               Screen()->progressPanel->nextButton->Interactable();
+    }));
+    const std::int32_t paid = Vantle::Data::Database::GetProgressionPoints();
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(Screen()->progressPanel->levelLabel->Text(), u"Level 1") << "the panel of the level finished";
+    Tap(Screen()->progressPanel->nextButton->GetGameObject());
+    WaitForLevel();
+    EXPECT_EQ(Theme(), u"Name an animal people keep as a pet");
+
+    Kill();
+    Launch();
+    WaitForLevel();
+    EXPECT_FALSE(Screen()->progressPanel->overlay->ActiveInHierarchy()) << "the panel shows once";
+    EXPECT_EQ(Vantle::Data::Database::GetProgressionPoints(), paid);
+    EXPECT_EQ(Theme(), u"Name an animal people keep as a pet");
+}
+
+TEST_F(LevelFlowTest, AHintThatCompletesTheLastAnswerEndsTheLevel) {
+    LaunchWithOnlyTheLastAnswerLeft();
+    Korvane::Core::Storage::CookiesStorage::Instance()->SetBool(Korvane::Core::Storage::CookiesStorageKey::TutoHint, true);
+    Vantle::Data::PlayerWallet::SetCurrency(10, Vantle::Data::Currency::HintJoker);
+    Vantle::UI::ProgressPanel& panel = *Screen()->progressPanel;
+    // "CLEAN" has five letters: at most five hints reveal it.
+    for (int hint = 0; hint < 5 && Vantle::Data::Database::GetLastLevel() == 0; ++hint) {
+        Tap(Screen()->hintJokerButton->Button().GetGameObject());
+        Advance(0.5);
+    }
+    EXPECT_EQ(Vantle::Data::Database::GetLastLevel(), 1);
+    EXPECT_EQ(Cell(7), u"CLEAN");
+    ASSERT_TRUE(RunUntil([&] { return panel.overlay->ActiveInHierarchy() && panel.nextButton->Interactable(); }));
+}
+
+// The ad rules after the progress panel: an interstitial when one is due, else the question
+// whether the player allows notifications; the next level follows either way.
+TEST_F(LevelFlowTest, AfterTheProgressPanelADueAdShowsElseNotificationsAreAskedFor) {
+    Launch(std::nullopt, {.initializationSeconds = 0.1, .loadLatencySeconds = 0.1});
+    WaitForLevel();
+    const auto closePanel = [this] {
+        Screen()->OnGameLevelCompleted(Vantle::Models::Level(), Vantle::Models::GameResult(100, 20, 10, 50, 3));
+        Vantle::UI::ProgressPanel& panel = *Screen()->progressPanel;
+        ASSERT_TRUE(RunUntil([&] { return panel.nextButton->Interactable(); }));
+        Tap(panel.nextButton->GetGameObject());
+        Advance(1);
+    };
+
+    closePanel();
+    EXPECT_FALSE(Screen()->AdDisplayed()) << "no interstitial before the third level";
+    EXPECT_EQ(PermissionRequests(), 1);
+    WaitForLevel();
+
+    Korvane::Core::Storage::StatisticsStorage::Instance()->SetInt(Korvane::Core::Storage::StatisticsStorageKey::CountGame, 12);
+    closePanel();
+    EXPECT_TRUE(Screen()->AdDisplayed());
+    EXPECT_EQ(PermissionRequests(), 1) << "an ad shown asks nothing more";
+}
+
+TEST_F(LevelFlowTest, BackgroundAndMusicChangeWithEveryBlockOfTenLevels) {
+    struct BlockCase {
+        int completed;
+        int block;  // 1-based, as the files are numbered
+    };
+    const BlockCase cases[] = {{0, 1}, {9, 1}, {10, 2}, {29, 3}, {30, 1}};
+    Launch();
+    WaitForLevel();
+    for (const BlockCase& c : cases) {
+        SCOPED_TRACE(c.completed);
+        Platform::PreferenceStore::Shared().SetInt(Vantle::Data::Database::GetLastLevelKey(), c.completed);
+        Screen()->StartGame();
+        Advance(0.5);
+        const std::string number = std::to_string(c.block);
+        EXPECT_EQ(Screen()->backgroundPanel->image->GetSprite()->name, "ui/panels/background-" + number + ".svg");
+        EXPECT_EQ(Vantle::Appendix::SoundManager::Instance()->MusicSource().Clip()->Name(), "music-" + number);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "screen/local_level_server.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "build_settings.h"
 #include "level_server.h"
 #include "level_store.h"
@@ -13,10 +16,15 @@ std::string Root(int port) { return "http://127.0.0.1:" + std::to_string(port); 
 
 }  // namespace
 
-LocalLevelServer::LocalLevelServer(const std::filesystem::path& folder) {
+LocalLevelServer::LocalLevelServer(const std::filesystem::path& folder, const std::filesystem::path& packsFolder) {
     std::filesystem::create_directories(folder);
     store_ = std::make_unique<LevelServer::LevelStore>(folder / "levels.db");
-    LevelServer::ImportPacks(*store_, {std::filesystem::path(VANTLE_LEVEL_PACKS) / "en.json"}, BuildSettings::ContentKey);
+    std::vector<std::filesystem::path> packs;
+    for (const auto& entry : std::filesystem::directory_iterator(packsFolder)) {
+        if (entry.path().extension() == ".json") packs.push_back(entry.path());
+    }
+    std::sort(packs.begin(), packs.end());
+    LevelServer::ImportPacks(*store_, packs, BuildSettings::ContentKey);
     LevelServer::ServerOptions options;
     options.token = std::string(BuildSettings::LevelServerToken);
     options.staticRoot = std::filesystem::path(VANTLE_STATIC_FILES);

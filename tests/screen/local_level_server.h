@@ -14,10 +14,12 @@ class Server;
 
 namespace ScreenTests {
 
-// The reference level server on a free loopback port, over a store that holds the bundled packs.
+// The reference level server on a free loopback port, over a store that holds the packs of a folder:
+// the tests' own fixture packs unless told otherwise.
 class LocalLevelServer {
 public:
-    explicit LocalLevelServer(const std::filesystem::path& folder);
+    explicit LocalLevelServer(const std::filesystem::path& folder,
+                              const std::filesystem::path& packs = VANTLE_LEVEL_PACKS);
     ~LocalLevelServer();
     LocalLevelServer(const LocalLevelServer&) = delete;
     LocalLevelServer& operator=(const LocalLevelServer&) = delete;

@@ -13,13 +13,19 @@
 #include "game/data/database.h"
 #include "game/data/player_wallet.h"
 #include "platform/store/preferences.h"
+#include "services/remoteconfig/remote_config.h"
 #include "screen/game_fixture.h"
 #include "ui/answers/answer_cell.h"
 #include "ui/answers/answer_list.h"
 #include "ui/popups/free_coins_popup.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/keyboard/virtual_keyboard_optimized.h"
+#include "ui/popups/settings_popup.h"
+#include "ui/popups/currency_counter.h"
 #include "ui/popups/hint_joker_button.h"
 #include "ui/popups/hint_popup.h"
 #include "ui/popups/message_popup.h"
+#include "ui/popups/rating_popup.h"
 
 namespace {
 
@@ -146,6 +152,23 @@ TEST_F(RewardsTest, OnlyAnInstallFromTheFreeCoinsOfferPaysItsReward) {
     EXPECT_EQ(PlayerWallet::GetAmount(Currency::Coin), 25);
 }
 
+TEST_F(RewardsTest, AnInstallMadeWhileTheGameWasClosedIsPaidAtTheNextStart) {
+    Launch();
+    WaitForLevel();
+    PlayerWallet::SetCurrency(0, Currency::Coin);
+    Platform::PreferenceStore::Shared().SetString(
+        "cp_pending_install", "numbrix|" + std::string(Vantle::Appendix::Constants::Crosspromo_NativePlacement_FreeCoins));
+    Platform::PreferenceStore::Shared().Save();
+    Kill();
+
+    bridge->installed = {"com.vantle.numbrix"};
+    Launch();
+    WaitForLevel();
+    Advance(1.5);
+    EXPECT_EQ(PlayerWallet::GetAmount(Currency::Coin), 50) << "the catalogue's reward for the free-coins placement";
+    EXPECT_EQ(Platform::PreferenceStore::Shared().GetString("cp_pending_install"), "");
+}
+
 struct ReviewCase {
     int levelsCompleted;
     bool promptShownBefore;
@@ -163,6 +186,19 @@ TEST_F(RewardsTest, ReviewPromptsComeFromTheEighthLevelThenEveryTwentieth) {
         CookiesStorage::Instance()->SetBool(CookiesStorageKey::ShowRateApp, c.promptShownBefore);
         EXPECT_EQ(Screen()->CanShowRatingReview(), c.allowed);
     }
+}
+
+TEST_F(RewardsTest, TheDesktopHasNoInAppReviewSoTheGamesOwnRatingPopupAsks) {
+    Launch();
+    WaitForLevel();
+    ASSERT_TRUE(Korvane::Services::RemoteConfig::GetBoolean("reviews_googleplay_native_mode"));
+    Platform::PreferenceStore::Shared().SetInt(Vantle::Data::Database::GetLastLevelKey(), 9);
+    Screen()->StartGame();
+    WaitForLevel();
+    Screen()->RequestRatingReviewIfNeeded();
+    Advance(0.5);
+    EXPECT_TRUE(bridge->opened.empty()) << "nothing opens without the player's tap";
+    EXPECT_TRUE(Screen()->ratingPopup->IsDisplay());
 }
 
 struct ResumeCase {
@@ -190,6 +226,52 @@ TEST_F(RewardsTest, ComingBackAfterFifteenSecondsToTenMinutesMayShowAnInterstiti
             Advance(2);
         }
     }
+}
+
+TEST_F(RewardsTest, TypingReArmsTheHighlightAndTheCoinCounterOrTheSettingsCancelIt) {
+    Launch();
+    WaitForLevel();
+    AdvanceInCoarseFrames(20);
+    Tap(Screen()->keyboard->KeyFor(u'A')->GetGameObject());
+    AdvanceInCoarseFrames(25);
+    EXPECT_EQ(Screen()->HintJokerHighlightCount(), 0) << "45 s in, 25 s after the key";
+    AdvanceInCoarseFrames(6);
+    EXPECT_EQ(Screen()->HintJokerHighlightCount(), 1);
+
+    struct Canceller {
+        const char* name;
+        Platform::GameObject* button;
+        Vantle::UI::ActionPopup* opened;
+    };
+    const Canceller cancellers[] = {{"coin counter", &Screen()->coinCounter->GetGameObject(), Screen()->freeCoinsPopup},
+                                    {"settings button", &Screen()->settingsButton->GetGameObject(), Screen()->settingsPopup}};
+    for (const Canceller& c : cancellers) {
+        SCOPED_TRACE(c.name);
+        Tap(Screen()->keyboard->KeyFor(u'B')->GetGameObject());
+        AdvanceInCoarseFrames(10);
+        const int before = Screen()->HintJokerHighlightCount();
+        Tap(*c.button);
+        ASSERT_TRUE(c.opened->IsDisplay());
+        c.opened->Dismiss();
+        AdvanceInCoarseFrames(60);
+        EXPECT_EQ(Screen()->HintJokerHighlightCount(), before);
+    }
+}
+
+TEST_F(RewardsTest, ComingBackFromARewardedVideoNeverBringsTheResumeInterstitial) {
+    Launch(std::nullopt, {.initializationSeconds = 0.1, .loadLatencySeconds = 0.1});
+    WaitForLevel();
+    Korvane::Core::Storage::StatisticsStorage::Instance()->SetInt(Korvane::Core::Storage::StatisticsStorageKey::CountGame, 12);
+    Screen()->DisplayFreeCoinsOffer();
+    Tap(Screen()->freeCoinsPopup->m_videoButton->GetGameObject());
+    ASSERT_TRUE(RunUntil([this] { return run->Ads().ShownLayer() != nullptr; })) << "the video plays";
+    ASSERT_TRUE(Screen()->AdDisplayed());
+    // Two minutes away watching it, then closed: a return that would bring an interstitial.
+    AdvanceInCoarseFrames(120);
+    run->Ads().CloseShownAd();
+    Advance(0.5);
+    EXPECT_EQ(run->Ads().ShownLayer(), nullptr);
+    EXPECT_FALSE(Screen()->AdDisplayed());
 }
 
 }  // namespace

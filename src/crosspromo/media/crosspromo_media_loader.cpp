@@ -117,6 +117,31 @@ void CrosspromoMediaLoader::RaiseError(CrosspromoType type, const std::string& a
     (type == CrosspromoType::Video ? OnVideoLoadError : OnIconLoadError).Invoke(appId, error);
 }
 
+void CrosspromoMediaLoader::RaiseResult(CrosspromoType type, const std::string& appId,
+                                        const std::filesystem::path& localFile, const Download& download) const {
+    if (download.failed) {
+        RaiseError(type, appId, download.error);
+    } else {
+        RaiseCached(type, appId, FileLocation(localFile));
+    }
+}
+
+Platform::RoutineHandle CrosspromoMediaLoader::StartDownload(const std::string& appId, CrosspromoType type,
+                                                             const std::string& url,
+                                                             const std::filesystem::path& localFile) {
+    auto download = std::make_shared<Download>();
+    _downloadsInFlight[localFile] = download;
+    download->routine = Start(CacheFile(self_, appId, type, url, localFile, download));
+    return download->routine;
+}
+
+std::shared_ptr<CrosspromoMediaLoader::Download> CrosspromoMediaLoader::DownloadInFlight(
+    const std::filesystem::path& localFile) const {
+    // A download stopped with the loader's owner never finished; it is not one to wait for.
+    const auto found = _downloadsInFlight.find(localFile);
+    return found != _downloadsInFlight.end() && found->second->routine.IsRunning() ? found->second : nullptr;
+}
+
 Platform::Routine CrosspromoMediaLoader::CacheList(std::shared_ptr<CrosspromoMediaLoader*> self, Apps apps,
                                                    CrosspromoType type) {
     if (*self != nullptr) (*self)->CreateFolder();
@@ -134,37 +159,44 @@ Platform::Routine CrosspromoMediaLoader::CacheList(std::shared_ptr<CrosspromoMed
             loader->RaiseCached(type, app->Id, type == CrosspromoType::Video ? localFile.string() : FileLocation(localFile));
             continue;
         }
+        if (const std::shared_ptr<Download> inFlight = loader->DownloadInFlight(localFile)) {
+            // A second download into the same file would spoil the first: wait for it instead.
+            co_await Platform::WaitForRoutine(inFlight->routine);
+            if (CrosspromoMediaLoader* after = *self) after->RaiseResult(type, app->Id, localFile, *inFlight);
+            continue;
+        }
         const std::string& url = type == CrosspromoType::Video ? app->VideoURL : app->IconURL;
         // Started on its own, so that replacing this list does not cut the download short.
-        co_await loader->Start(CacheFile(self, app->Id, type, url, localFile));
+        co_await loader->StartDownload(app->Id, type, url, localFile);
     }
 }
 
 Platform::Routine CrosspromoMediaLoader::CacheFile(std::shared_ptr<CrosspromoMediaLoader*> self, std::string appId,
                                                    CrosspromoType type, std::string url,
-                                                   std::filesystem::path localFile) {
+                                                   std::filesystem::path localFile, std::shared_ptr<Download> download) {
     if (*self == nullptr) co_return;
     const std::uintmax_t room = (*self)->RoomFor(type);
+    std::optional<std::string> problem;
     if (room == 0) {
-        (*self)->RaiseError(type, appId, "the media cache is full");
-        co_return;
+        problem = "the media cache is full";
+    } else {
+        std::shared_ptr<Platform::Http::Request> request = Platform::Http::Request::Get(std::move(url));
+        request->SetDownloadFile(localFile);
+        request->SetTimeout(DownloadTimeout);
+        request->SetMaxResponseBytes(static_cast<std::size_t>(room));
+        co_await request->Send();
+        problem = request->Error() == Platform::Http::ErrorKind::None ? DownloadedFileProblem(localFile, type)
+                                                                      : request->ErrorText();
     }
-    std::shared_ptr<Platform::Http::Request> request = Platform::Http::Request::Get(std::move(url));
-    request->SetDownloadFile(localFile);
-    request->SetTimeout(DownloadTimeout);
-    request->SetMaxResponseBytes(static_cast<std::size_t>(room));
-    co_await request->Send();
+    if (problem) {
+        std::error_code ignored;
+        std::filesystem::remove(localFile, ignored);
+        download->failed = true;
+        download->error = *problem;
+    }
     if (CrosspromoMediaLoader* loader = *self) {
-        const std::optional<std::string> problem = request->Error() == Platform::Http::ErrorKind::None
-                                                       ? DownloadedFileProblem(localFile, type)
-                                                       : request->ErrorText();
-        if (!problem) {
-            loader->RaiseCached(type, appId, FileLocation(localFile));
-        } else {
-            std::error_code ignored;
-            std::filesystem::remove(localFile, ignored);
-            loader->RaiseError(type, appId, *problem);
-        }
+        loader->_downloadsInFlight.erase(localFile);
+        loader->RaiseResult(type, appId, localFile, *download);
     }
     co_await Platform::NextFrame();
 }

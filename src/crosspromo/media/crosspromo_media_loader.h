@@ -2,12 +2,15 @@
 // reported at once, missing ones are downloaded one at a time per kind, each file is reported as
 // cached or failed, and files of apps that left the catalogue are purged. Only icons named and
 // made as PNG pictures and videos named and made as MP4 files are kept, and the folder's size is
-// capped; any other media fails to load with an error.
+// capped; any other media fails to load with an error. A list that needs a file another list is
+// still downloading (one it replaced) waits for that download rather than starting a second one
+// into the same file.
 // Main thread only; list tasks and downloads are routines stepped by the frame loop.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,20 +79,36 @@ public:
     void PurgeMediaCacheFolder(const std::vector<CrosspromoApp>& keep) const;
 
 private:
+    // One file being downloaded, and then how it went.
+    struct Download {
+        Platform::RoutineHandle routine;
+        bool failed = false;
+        std::string error;
+    };
+
     std::string FileNameFor(const CrosspromoApp& app, CrosspromoType type) const;
     // Bytes a download of the type may still take: its own cap, or less when the cache is nearly full.
     std::uintmax_t RoomFor(CrosspromoType type) const;
     static Platform::Routine CacheList(std::shared_ptr<CrosspromoMediaLoader*> self, Apps apps, CrosspromoType type);
     static Platform::Routine CacheFile(std::shared_ptr<CrosspromoMediaLoader*> self, std::string appId,
-                                       CrosspromoType type, std::string url, std::filesystem::path localFile);
+                                       CrosspromoType type, std::string url, std::filesystem::path localFile,
+                                       std::shared_ptr<Download> download);
     Platform::RoutineHandle Start(Platform::Routine routine) const;
+    // Downloads the app's file, reporting the result for the app even if its list is replaced.
+    Platform::RoutineHandle StartDownload(const std::string& appId, CrosspromoType type, const std::string& url,
+                                          const std::filesystem::path& localFile);
+    // The download of this file still in flight, or none.
+    std::shared_ptr<Download> DownloadInFlight(const std::filesystem::path& localFile) const;
     void RaiseCached(CrosspromoType type, const std::string& appId, const std::string& location) const;
     void RaiseError(CrosspromoType type, const std::string& appId, const std::string& error) const;
+    void RaiseResult(CrosspromoType type, const std::string& appId, const std::filesystem::path& localFile,
+                     const Download& download) const;
 
     std::filesystem::path dataFolder_;
     const Platform::Component* owner_;
     Platform::RoutineHandle _currentIconsCoroutine;
     Platform::RoutineHandle _currentVideosCoroutine;
+    std::map<std::filesystem::path, std::shared_ptr<Download>> _downloadsInFlight;
     // Routines reach the loader through this; it is emptied when the loader goes away.
     std::shared_ptr<CrosspromoMediaLoader*> self_;
 };

@@ -5,11 +5,9 @@
 
 namespace Korvane::Core::Controllers::Scenes {
 
-NavigationData::NavigationData(std::string key, std::any value) { Add(std::move(key), std::move(value)); }
-
 NavigationData::NavigationData(std::map<std::string, std::any> data) : mData(std::move(data)) {}
 
-void NavigationData::Add(std::string key, std::any value) {
+void NavigationData::Insert(std::string key, std::any value) {
     const auto [entry, added] = mData.try_emplace(std::move(key), std::move(value));
     if (!added) throw std::invalid_argument("An item with the same key has already been added. Key: " + entry->first);
 }

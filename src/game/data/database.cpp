@@ -16,16 +16,9 @@ void StoreInt(std::string_view key, std::int32_t value) {
     Store().Save();
 }
 
-}  // namespace
-
-std::int32_t Database::GetLastLevel() { return Store().GetInt(GetLastLevelKey(), 0); }
-
-void Database::SetLastLevel(std::int32_t level) {
-    if (level > GetLastLevel()) StoreInt(GetLastLevelKey(), level);
-}
-
-std::optional<Models::LevelProgressionRecord> Database::GetLevelProgression() {
-    const std::string text = Store().GetString(GetLevelProgressionKey());
+// A stored progression record; none when absent, and none with a warning when unreadable.
+std::optional<Models::LevelProgressionRecord> ReadRecord(std::string_view key) {
+    const std::string text = Store().GetString(key);
     if (text.empty()) return std::nullopt;
     try {
         return Models::LevelProgressionRecord::FromJson(text);
@@ -36,13 +29,39 @@ std::optional<Models::LevelProgressionRecord> Database::GetLevelProgression() {
     }
 }
 
+void StoreText(std::string_view key, std::string_view text) {
+    Store().SetString(key, text);
+    Store().Save();
+}
+
+}  // namespace
+
+std::int32_t Database::GetLastLevel() { return Store().GetInt(GetLastLevelKey(), 0); }
+
+void Database::SetLastLevel(std::int32_t level) {
+    if (level > GetLastLevel()) StoreInt(GetLastLevelKey(), level);
+}
+
+std::optional<Models::LevelProgressionRecord> Database::GetLevelProgression() {
+    return ReadRecord(GetLevelProgressionKey());
+}
+
 void Database::SetLevelProgression(const Models::LevelProgressionRecord& progression) {
     SetLevelProgressionJson(progression.ToJson());
 }
 
-void Database::SetLevelProgressionJson(std::string_view json) {
-    Store().SetString(GetLevelProgressionKey(), json);
-    Store().Save();
+void Database::SetLevelProgressionJson(std::string_view json) { StoreText(GetLevelProgressionKey(), json); }
+
+std::optional<Models::LevelProgressionRecord> Database::GetFinishedLevel() { return ReadRecord(GetFinishedLevelKey()); }
+
+void Database::SetFinishedLevel(const Models::LevelProgressionRecord& level) {
+    StoreText(GetFinishedLevelKey(), level.ToJson());
+}
+
+void Database::PayFinishedLevel(std::int32_t earnedPoints) {
+    // Forgotten and paid in the same save: a player who leaves is paid exactly once.
+    Store().Delete(GetFinishedLevelKey());
+    IncrementProgressionPoints(earnedPoints);
 }
 
 std::int32_t Database::GetProgressionPoints() { return Store().GetInt(GetProgressionPointsKey(), 0); }

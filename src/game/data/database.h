@@ -1,5 +1,6 @@
 // The player's lasting progress outside the level in play: levels completed, the saved state of
-// the level in play and the progress points, each written to the preference store and saved at once.
+// the level in play, the level finished and not yet paid, and the progress points, each written
+// to the preference store and saved at once.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,12 @@ public:
     static void SetLevelProgression(const Models::LevelProgressionRecord& progression);
     // The same with the record already in its saved form (LevelProgressionRecord::ToJson).
     static void SetLevelProgressionJson(std::string_view json);
+    // The level finished whose points are not paid yet (from its last answer to its result), so
+    // that a player who leaves in between is paid at the next start; none when there is none.
+    static std::optional<Models::LevelProgressionRecord> GetFinishedLevel();
+    static void SetFinishedLevel(const Models::LevelProgressionRecord& level);
+    // Adds the finished level's points and forgets the level, both in one save.
+    static void PayFinishedLevel(std::int32_t earnedPoints);
     // Points accumulated over all levels (0 when never stored).
     static std::int32_t GetProgressionPoints();
     // Adds `earnedPoints`; the total stops at the 32-bit range.
@@ -33,6 +40,7 @@ public:
     static std::string_view GetLastLevelKey() { return "data.progression.level"; }
     static std::string_view GetLevelProgressionKey() { return "data.progression.level.state"; }
     static std::string_view GetProgressionPointsKey() { return "data.progression.points"; }
+    static std::string_view GetFinishedLevelKey() { return "data.progression.level.finished"; }
 };
 
 }  // namespace Vantle::Data

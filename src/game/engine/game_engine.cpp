@@ -43,6 +43,23 @@ std::int32_t PointsInsideRank(std::int32_t points, std::int32_t rank) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(inside, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
+std::int32_t BadAnswers(std::int32_t total, std::int32_t good) { return std::clamp(total - good, 0, total); }
+
+std::int32_t Count(std::size_t items) {
+    return static_cast<std::int32_t>(std::min<std::size_t>(items, std::numeric_limits<std::int32_t>::max()));
+}
+
+// What the finished level leaves for its result: who it was and what the player typed and found.
+Models::LevelProgressionRecord FinishedRecord(const Level& level, const Models::LevelProgression& progression) {
+    Models::LevelProgressionRecord record;
+    record.id = level.Id();
+    record.locale = level.Locale();
+    record.state = level.State();
+    record.userAnswers = progression.UserAnswers();
+    record.indexAnswersFound = progression.IndexAnswersFound();
+    return record;
+}
+
 Models::GameResult ResultOfLevel(std::int32_t total, std::int32_t good, std::int32_t bad) {
     const std::int32_t points = Database::GetProgressionPoints();
     const std::int32_t rank = ProgressPointManager::GetProgressRank(points);
@@ -66,14 +83,15 @@ std::int32_t GameEngine::GoodAnswersCount() const {
 }
 
 std::int32_t GameEngine::BadAnswersCount() const {
-    const std::int32_t total = _progression.GetUserTotalAnswers();
-    return std::clamp(total - GoodAnswersCount(), 0, total);
+    return BadAnswers(_progression.GetUserTotalAnswers(), GoodAnswersCount());
 }
 
 void GameEngine::LoadLevel(const Models::Locale& locale) {
     _locale = locale;
     _progression = Models::LevelProgression{};
     _finished = false;
+    // A result already on its way pays the stored level itself.
+    if (!_completion.IsRunning() && CompleteStoredLevel()) return;
     const std::uint64_t request = ++_loadRequest;
     // The client outlives the game screen, so its answer may come after this engine is gone.
     const Platform::Ref<GameEngine> self(this);
@@ -199,6 +217,7 @@ void GameEngine::FinishLevel() {
     const std::int32_t coins = PlayerWallet::GetAmount(Data::Currency::Coin);
     const std::int32_t total = _progression.GetUserTotalAnswers();
     const std::int32_t level = Database::GetLastLevel();
+    Database::SetFinishedLevel(FinishedRecord(*_level, _progression));
     Analytics::TrackLevelUp(level, _level->Id(), coins, total);
     AttributionManager::TrackEvent_Level_Complete(Gameplay, std::to_string(level));
     Analytics::TrackLevelComplete_1to40(level, _level->Id(), coins, total);
@@ -213,13 +232,29 @@ void GameEngine::NextLevel() {
     const std::int32_t good = GoodAnswersCount();
     const std::int32_t bad = BadAnswersCount();
     _progression.Reset();
-    StartCoroutine(CompleteLevel(level, total, good, bad));
+    _completion = StartCoroutine(CompleteLevel(level, total, good, bad));
+}
+
+bool GameEngine::CompleteStoredLevel() {
+    const std::optional<Models::LevelProgressionRecord> finished = Database::GetFinishedLevel();
+    if (!finished) return false;
+    Level level;
+    level.SetId(finished->id);
+    level.SetLocale(finished->locale);
+    level.SetState(finished->state);
+    _level = level;
+    // The saved state of the level in play may still be this level's: it is over.
+    _progression.Reset();
+    const std::int32_t total = Count(finished->userAnswers.size());
+    const std::int32_t good = Count(finished->indexAnswersFound.size());
+    _completion = StartCoroutine(CompleteLevel(std::move(level), total, good, BadAnswers(total, good)));
+    return true;
 }
 
 Platform::Routine GameEngine::CompleteLevel(Level level, std::int32_t total, std::int32_t good, std::int32_t bad) {
     co_await Platform::WaitForSeconds(CompletionDelay);
     const Models::GameResult result = ResultOfLevel(total, good, bad);
-    Database::IncrementProgressionPoints(result.earnedPoints);
+    Database::PayFinishedLevel(result.earnedPoints);
     OnLevelCompleted.Invoke(level, result);
 }
 

@@ -4,9 +4,11 @@
 // second after the game screen asks for the next level, announces the points the level earned.
 // It owns no widgets: the game screen subscribes to its events.
 //
-// A level that is already complete when it starts (its free jokers revealed every letter, or the
-// app stopped between the last answer and the end of the level) is finished at once; after
-// OnLevelStarted the engine raises OnHintUsed, which is where the screen checks for the end.
+// A level that is already complete when it starts (its free jokers revealed every letter) is
+// finished at once; after OnLevelStarted the engine raises OnHintUsed, which is where the screen
+// checks for the end. A level finished whose result had not come when the app stopped is
+// completed by the next LoadLevel instead of a new level: its points paid, OnLevelCompleted
+// raised, and the following LoadLevel loads the next level.
 #pragma once
 
 #include <cstdint>
@@ -67,7 +69,7 @@ public:
     // OnLevelStarted to NextLevel) and throw std::logic_error without one.
 
     // Requests the player's next level in this locale; answers with OnLevelStarted,
-    // OnLevelAborted or OnGameOver.
+    // OnLevelAborted or OnGameOver, or with OnLevelCompleted for a finished level left unpaid.
     void LoadLevel(const Models::Locale& locale);
     // Judges one guess and raises exactly one of OnWrongAnswer, OnGoodAnswer, OnAnswerDuplicated.
     void ValidateAnswer(const std::u16string& inputAnswer);
@@ -95,6 +97,8 @@ private:
     std::vector<std::u16string> HiddenAlternatives() const;
     void AcceptNewAnswer(std::int32_t index, const std::u16string& text);
     void FinishLevel();
+    // Completes the finished level the store keeps; false when it keeps none.
+    bool CompleteStoredLevel();
     Platform::Routine CompleteLevel(Models::Level level, std::int32_t total, std::int32_t good, std::int32_t bad);
     // The level in play (loaded and not yet closed by NextLevel); std::logic_error naming the
     // operation when there is none.
@@ -105,6 +109,8 @@ private:
     Models::LevelProgression _progression;
     // The level in play has run its completion path; it runs once per level.
     bool _finished = false;
+    // The wait for a finished level's result, while it runs.
+    Platform::RoutineHandle _completion;
     // Tells the answer to the latest LoadLevel from a late answer to an earlier one.
     std::uint64_t _loadRequest = 0;
 };

@@ -28,7 +28,8 @@ public:
     SubscriptionId Subscribe(Callback callback) {
         if (!callback) return SubscriptionId::None;
         const auto id = static_cast<SubscriptionId>(nextId_.fetch_add(1) + 1);
-        Replace([&](Entries& entries) { entries.push_back({id, std::move(callback)}); });
+        // A copy each time: a lost compare-and-swap runs the change again on a fresh list.
+        Replace([&](Entries& entries) { entries.push_back({id, callback}); });
         return id;
     }
 

@@ -95,11 +95,7 @@ void AdFullscreenLayer::Build(const AdLayerContent& content) {
     GameObject& close = UI::CreateUIObject("CloseButton", root);
     Place(close, {1, 1}, {-24, -24}, {150, 56});
     close.AddComponent<UI::Image>()->SetColor(CloseFill);
-    close.AddComponent<UI::Button>()->onClick.Subscribe([this] {
-        // A copy: the press may close the layer, which lets go of its callbacks.
-        const auto onClosePressed = onClosePressed_;
-        if (onClosePressed) onClosePressed();
-    });
+    close.AddComponent<UI::Button>()->onClick.Subscribe([this] { PressClose(); });
     AddLabel(UI::CreateUIObject("Text", close), u"Close", 26, CloseText, true);
     Stretch(*close.FindChild("Text"));
     close.SetActive(false);
@@ -134,6 +130,16 @@ void AdFullscreenLayer::EndCountdown() {
     if (GameObject* close = closeButton_.Get()) close->SetActive(true);
     const auto onCountdownEnded = onCountdownEnded_;
     if (onCountdownEnded) onCountdownEnded();
+}
+
+void AdFullscreenLayer::PressClose() {
+    // A copy: the press may close the layer, which lets go of its callbacks.
+    const auto onClosePressed = onClosePressed_;
+    if (onClosePressed) onClosePressed();
+}
+
+void AdFullscreenLayer::OnKey(UI::Input::KeyCode key) {
+    if (key == UI::Input::KeyCode::Back && closable_) PressClose();
 }
 
 void AdFullscreenLayer::Close() {

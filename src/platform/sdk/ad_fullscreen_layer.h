@@ -1,12 +1,14 @@
 // The full-screen ad of the local test network: a layer of the game's own window drawn above
 // every canvas, with the ad's title, a countdown and, once the countdown has run out, a close
-// button. It swallows every press, as a phone's ad activity covers the app.
+// button. It swallows every press and every key, as a phone's ad activity covers the app; its
+// back key closes the ad once closing is allowed, as the close button does.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "platform/core/game_object.h"
+#include "platform/ui/input.h"
 
 namespace Platform::UI {
 class Label;
@@ -44,6 +46,8 @@ private:
     void Build(const AdLayerContent& content);
     void ShowCountdown(double secondsLeft);
     void EndCountdown();
+    void PressClose();
+    void OnKey(UI::Input::KeyCode key);
 
     double openedAt_ = 0.0;
     double countdownSeconds_ = 0.0;
@@ -53,6 +57,7 @@ private:
     std::function<void()> onClosePressed_;
     Ref<UI::Label> countdown_;
     Ref<GameObject> closeButton_;
+    UI::Input::KeyCapture keys_{[this](UI::Input::KeyCode key) { OnKey(key); }};
 };
 
 }  // namespace Platform::Sdk

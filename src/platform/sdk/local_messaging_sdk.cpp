@@ -102,4 +102,6 @@ void LocalMessagingSdk::DeliverToken(ListenerId id) {
     listener(Token());
 }
 
+void LocalMessagingSdk::RequestPermission() { EventLog::Shared().Append(Service, {{"type", "permission_requested"}}); }
+
 }  // namespace Platform::Sdk

@@ -19,6 +19,8 @@ public:
     ListenerId AddTokenReceivedListener(std::function<void(const std::string& token)> listener) override;
     ListenerId AddMessageReceivedListener(std::function<void(const PushMessage& message)> listener) override;
     void RemoveListener(ListenerId id) override;
+    // A desktop shows notifications without asking: the request is only written to the event log.
+    void RequestPermission() override;
 
     // The installation's token, made and stored on first use.
     std::string Token();

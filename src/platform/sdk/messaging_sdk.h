@@ -29,6 +29,9 @@ public:
     virtual ListenerId AddMessageReceivedListener(std::function<void(const PushMessage& message)> listener) = 0;
     // Unknown ids are ignored.
     virtual void RemoveListener(ListenerId id) = 0;
+    // Asks the player to allow notifications where the platform wants that asked; by default
+    // the platform does not.
+    virtual void RequestPermission() {}
 };
 
 }  // namespace Platform::Sdk

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <utility>
 
 #include "platform/base/failure_report.h"
 
@@ -60,6 +61,8 @@ Tween TweenSystem::Start(TweenTarget target, double duration, std::unique_ptr<Tw
     tween->duration = std::isfinite(duration) && duration > 0.0 ? duration : 0.0;
     tween->channel = channel ? std::move(channel) : std::make_unique<NoChannel>();
     tween->createdFrame = clock_.frame;
+    // Started by another's completion, it starts when that one ended, not at this frame's time.
+    tween->elapsed = carriedOver_;
     const TweenId id = tween->id;
     tweens_.push_back(std::move(tween));
     return Tween(id);
@@ -154,7 +157,14 @@ void TweenSystem::Advance(TweenRecord& tween) {
 
 void TweenSystem::Complete(TweenRecord& tween) {
     tween.ended = true;
-    if (auto callback = std::move(tween.onComplete)) RunGuarded("a tween's completion", callback);
+    auto callback = std::move(tween.onComplete);
+    if (!callback) return;
+    // The frame in which the tween reached its end ran past it: the time beyond belongs to
+    // what its completion starts, so tweens chained by completions keep their nominal times.
+    const double end = tween.delay + tween.duration * std::max(tween.passes, 1);
+    const double previous = std::exchange(carriedOver_, std::max(0.0, tween.elapsed - end));
+    RunGuarded("a tween's completion", callback);
+    carriedOver_ = previous;
 }
 
 void TweenSystem::Clear() { tweens_.clear(); }

@@ -61,6 +61,8 @@ private:
     const FrameTime& clock_;
     std::vector<std::unique_ptr<TweenRecord>> tweens_;
     int busy_ = 0;  // passes over tweens_ in progress; compaction waits for them
+    // While a completion runs: how far the frame ran past the completed tween's end.
+    double carriedOver_ = 0.0;
 };
 
 }  // namespace Platform

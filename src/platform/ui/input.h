@@ -2,6 +2,7 @@
 // (Escape on a desktop). Filled by the display at the start of each frame.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,19 @@ struct FrameInput {
     std::u16string text;
 };
 void BeginFrame(FrameInput input);
+
+// Held by a layer that covers the game as a phone's full-screen activity covers the app: while one
+// is held, each frame's keys go to the latest capture alone and the game sees no keys or text.
+class KeyCapture {
+public:
+    explicit KeyCapture(std::function<void(KeyCode)> onKey);
+    ~KeyCapture();
+    KeyCapture(const KeyCapture&) = delete;
+    KeyCapture& operator=(const KeyCapture&) = delete;
+
+private:
+    friend void BeginFrame(FrameInput input);
+    std::function<void(KeyCode)> onKey_;
+};
 
 }  // namespace Platform::UI::Input

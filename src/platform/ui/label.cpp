@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/screen.h"
+#include "platform/ui/text_fit.h"
 
 namespace Platform::UI {
 
@@ -26,10 +27,26 @@ TextSettings Label::Settings(bool colored) const {
     return settings;
 }
 
+TextSettings Label::FittedSettings(bool colored) {
+    TextSettings settings = Settings(colored);
+    if (minimumFontSize_ <= 0 || minimumFontSize_ >= settings.size) return settings;
+    TextSettings key = Settings(false);  // the colour never changes the fit
+    const float density = Screen::Density();
+    if (!fitted_.settings || !(*fitted_.settings == key) || fitted_.density != density ||
+        fitted_.minimum != minimumFontSize_) {
+        fitted_.size = FitFontSize(key, minimumFontSize_, density);
+        fitted_.settings = std::move(key);
+        fitted_.density = density;
+        fitted_.minimum = minimumFontSize_;
+    }
+    settings.size = fitted_.size;
+    return settings;
+}
+
 const Label::CachedLayout& Label::LayoutFor(float density) {
     // Tagged colours or tinted sprites mix with the label colour only when rasterised with it.
     const bool colored = richText_ && text_.find(u'<') != std::u16string::npos;
-    TextSettings settings = Settings(colored);
+    TextSettings settings = FittedSettings(colored);
     CachedLayout* cached = &layouts_[0];
     if (layouts_[0].density != density && (layouts_[1].density == density || layouts_[1].density == 0)) cached = &layouts_[1];
     if (!cached->settings || !(*cached->settings == settings) || cached->density != density) {
@@ -61,6 +78,15 @@ float Label::PreferredHeight() { return preferredHeight_.Of(Settings(false), &UI
 Vector2 Label::RenderedSize() {
     const TextLayout& layout = LayoutFor(Screen::Density()).layout;
     return {layout.width, layout.height};
+}
+
+float Label::FittedFontSize() { return FittedSettings(false).size; }
+
+UI::Rect Label::TextArea() {
+    const TextExtent text = MeasureText(FittedSettings(false), Screen::Density());
+    const UI::Rect area = Rect().GetRect();
+    // The extent is measured from the box's top-left corner, downwards.
+    return {area.x + text.x, area.y + area.height - text.y - text.height, text.width, text.height};
 }
 
 std::optional<std::string> Label::FindLinkAt(Vector2 screen) {

@@ -1,6 +1,7 @@
 // A text label: font, size, colour, alignment, wrapping, extra character spacing and the rich-text
 // markup of rich_text.h, drawn in its rectangle. Layout and rasterising happen again only when
-// something that shows changes.
+// something that shows changes. With a minimum font size the text shrinks until it fits the
+// rectangle (text_fit.h), as rich-text auto-size does.
 #pragma once
 
 #include <array>
@@ -21,6 +22,10 @@ public:
     void SetFont(UI::Font font) { font_ = std::move(font); }
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size > 0 ? size : 1; }
+    // Shrink-to-fit: above 0 and below the font size, the text is set at the largest size from
+    // the font size down to this one at which it fits the rectangle; 0 keeps the font size.
+    float MinimumFontSize() const { return minimumFontSize_; }
+    void SetMinimumFontSize(float size) { minimumFontSize_ = size > 0 ? size : 0; }
     HorizontalAlignment Horizontal() const { return horizontal_; }
     VerticalAlignment Vertical() const { return vertical_; }
     void SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical) {
@@ -40,6 +45,7 @@ public:
         layouts_ = {};
         preferredWidth_ = {};
         preferredHeight_ = {};
+        fitted_ = {};
     }
 
     // The width the text needs on one line.
@@ -48,6 +54,11 @@ public:
     float PreferredHeight() override;
     // Size of the text as it is laid out in the rectangle now.
     Vector2 RenderedSize();
+    // The size the text is set at now: the font size, or less when it shrank to fit.
+    float FittedFontSize();
+    // The rectangle the laid-out text covers, in the label's local space (it may reach outside
+    // the label's rectangle when the text does not fit).
+    UI::Rect TextArea();
     // The id of the link under a screen point, or none.
     std::optional<std::string> FindLinkAt(Vector2 screen);
 
@@ -55,10 +66,13 @@ public:
 
 private:
     TextSettings Settings(bool colored) const;
+    // The settings at the fitted size.
+    TextSettings FittedSettings(bool colored);
 
     std::u16string text_;
     UI::Font font_;
     float fontSize_ = 24;
+    float minimumFontSize_ = 0;
     HorizontalAlignment horizontal_ = HorizontalAlignment::Left;
     VerticalAlignment vertical_ = VerticalAlignment::Top;
     bool wrap_ = true;
@@ -85,6 +99,15 @@ private:
     };
     Measured preferredWidth_;
     Measured preferredHeight_;
+    // The fitted size is chosen once, at the screen's density, so that every density draws the
+    // text at the same size.
+    struct Fitted {
+        std::optional<TextSettings> settings;
+        float density = 0;
+        float minimum = 0;
+        float size = 0;
+    };
+    Fitted fitted_;
 };
 
 }  // namespace Platform::UI

@@ -57,7 +57,10 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Vector2 RectTransform::AnchoredPosition() const {
-    return GetTransform().LocalPosition().XY() - AnchorReference();
+    // Measured from the reference the rectangle was last placed by: after a parent's resize
+    // that layout has not followed yet, that is still where the anchored position holds.
+    const Vector2 reference = referenceKnown_ ? lastReference_ : AnchorReference();
+    return GetTransform().LocalPosition().XY() - reference;
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {

@@ -36,7 +36,8 @@ public:
     void SetPivot(Vector2 pivot);
     void SetSizeDelta(Vector2 size) { sizeDelta_ = size; }
 
-    // The pivot's offset from the anchors' reference point (the anchors' box, at the pivot).
+    // The pivot's offset from the anchors' reference point (the anchors' box, at the pivot). It
+    // holds from the moment it is set, also before layout follows a parent resized since.
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
     // Lower-left and upper-right corners relative to their anchors.

@@ -415,6 +415,11 @@ TextLayout LayoutText(const TextSettings& settings, float density) {
     return layout;
 }
 
+TextExtent MeasureText(const TextSettings& settings, float density) {
+    const Block block = Arrange(settings, density > 0 ? density : 1);
+    return {block.left, block.top, block.width, block.height};
+}
+
 float PreferredWidth(const TextSettings& settings, float density) {
     TextSettings oneLine = settings;
     oneLine.wrap = false;

@@ -45,8 +45,16 @@ struct TextLayout {
     std::vector<LinkArea> links;
 };
 
+// Where the laid-out text lies in its box and how large it is, in logical pixels from the box's
+// top-left corner: what LayoutText gives, measured without rasterising.
+struct TextExtent {
+    float x = 0, y = 0;
+    float width = 0, height = 0;
+};
+
 // The text laid out in its box and rasterised at `density` target pixels per logical pixel.
 TextLayout LayoutText(const TextSettings& settings, float density);
+TextExtent MeasureText(const TextSettings& settings, float density = 1);
 
 // The width the text needs on one line (line breaks of the text itself still count), measured
 // with the glyphs rasterised at `density`.

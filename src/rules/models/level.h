@@ -26,6 +26,8 @@ public:
     // Never hidden, never letters, never revealed by a joker.
     static constexpr std::array<char16_t, 2> _nonHiddenCharacters{u'-', u' '};
 
+    // A level of no type, without answers, to be filled through the setters.
+    Level() = default;
     // Decrypts the content (and the alternatives, when the record has them) with the content key
     // and builds the level; answers and alternatives are normalised with the game culture, or with
     // the culture given. Throws LevelError for an unknown mode, content that is not seven

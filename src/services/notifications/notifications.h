@@ -20,8 +20,8 @@ public:
     // Registers both callbacks; a second call changes nothing.
     static void Initialize();
     static void Shutdown();
-    // A desktop asks no permission for notifications.
-    static void ForcePermissionPopupIfNeeded() {}
+    // Asks for the notification permission where the platform wants it asked.
+    static void ForcePermissionPopupIfNeeded() { Platform::Sdk::MessagingSdk::Shared().RequestPermission(); }
 
     // Hands the token to the attribution SDK.
     static void OnTokenReceived(const std::string& token);

@@ -114,6 +114,7 @@ InputTextfield& BuildInputTextfield(GameObject& parent, Vector2 position, Vector
     placeholder.SetFont(Font{});
     placeholder.SetColor(PopupDesign::Muted);
     placeholder.SetText(Korvane::Core::Localization::Localizer::String("lbl.input.placeholder"));
+    PopupDesign::OneLine(placeholder);
     Label& text = TextIn(fieldObject, "Text", field->fontSize, HorizontalAlignment::Left);
     Stretch(text.Rect(), {18, 0}, {18, 0});
     GameObject& caretObject = CreateUIObject("Caret", fieldObject);

@@ -21,7 +21,7 @@ CrosspromoCell& CrosspromoCell::Create(Platform::GameObject& parent, float width
     button.onClick.Subscribe([cell] { cell->OnButtonClicked(); });
     const float left = -width / 2;
     cell->m_icon = &PictureImage(object, "Icon", LoadSprite("ui/crosspromo/icon_placeholder.svg"), {left + 62, 0}, {92, 92});
-    auto& name = TextLabel(object, "Name", 22, {left + 128 + (width - 148) / 2, 22}, {width - 148, 34}, true);
+    auto& name = OneLine(TextLabel(object, "Name", 22, {left + 128 + (width - 148) / 2, 22}, {width - 148, 34}, true));
     name.SetAlignment(Platform::UI::HorizontalAlignment::Left, Platform::UI::VerticalAlignment::Middle);
     cell->m_nameLabel = &name;
     auto& description = TextLabel(object, "Description", 17, {left + 128 + (width - 148) / 2, -20}, {width - 148, 50});

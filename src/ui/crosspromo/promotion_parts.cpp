@@ -23,7 +23,7 @@ void FillTexts(const CrosspromoApp& app, Platform::UI::Label* title, Platform::U
 void BuildAppRow(Platform::GameObject& parent, Platform::Vector2 size) {
     const float left = -size.x / 2;
     Design::PictureImage(parent, "Icon", Design::LoadSprite("ui/crosspromo/icon_placeholder.svg"), {left + 60, 0}, {96, 96});
-    auto& title = Design::TextLabel(parent, "Title", 22, {10, 22}, {size.x - 290, 34}, true);
+    auto& title = Design::OneLine(Design::TextLabel(parent, "Title", 22, {10, 22}, {size.x - 290, 34}, true));
     title.SetAlignment(Platform::UI::HorizontalAlignment::Left, Platform::UI::VerticalAlignment::Middle);
     auto& description = Design::TextLabel(parent, "Description", 17, {10, -20}, {size.x - 290, 50});
     description.SetAlignment(Platform::UI::HorizontalAlignment::Left, Platform::UI::VerticalAlignment::Top);
@@ -39,7 +39,7 @@ Platform::GameObject& BuildPopupRoot(Platform::GameObject& canvas, std::string n
     auto& close = Design::PushButton(content, "ButtonClose", Design::Secondary, {contentSize.x / 2 - 40, contentSize.y / 2 - 40},
                                      {56, 56});
     Design::LabelOf(close).SetText(u"\u2715");
-    Design::TextLabel(content, "Heading", 26, {0, contentSize.y / 2 - 40}, {contentSize.x - 140, 44}, true)
+    Design::OneLine(Design::TextLabel(content, "Heading", 26, {0, contentSize.y / 2 - 40}, {contentSize.x - 140, 44}, true))
         .SetText(Korvane::Core::Localization::Localizer::String("lbl.crosspromo.title"));
     return root;
 }

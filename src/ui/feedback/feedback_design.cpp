@@ -49,7 +49,7 @@ TitleAnimator& BuildTitle(GameObject& canvas, const Widgets& widgets) {
     auto* title = object.AddComponent<TitleAnimator>();
     Image& icon = Design::PictureImage(object, "Icon", Design::LoadSprite("ui/feedback/valid-icon.svg"), {0, 0}, {110, 110});
     title->icon = &icon;
-    Label& text = Design::TextLabel(object, "Title", 40, {0, 0}, {440, 80}, true);
+    Label& text = Design::OneLine(Design::TextLabel(object, "Title", 40, {0, 0}, {440, 80}, true));
     text.SetColor(Design::Gold);
     title->title = &text;
     title->validIconSprite = Design::LoadSprite("ui/feedback/valid-icon.svg");

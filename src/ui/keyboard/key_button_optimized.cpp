@@ -21,8 +21,20 @@ void KeyButtonOptimized::Link(char16_t character, Position position, float lette
 void KeyButtonOptimized::ShowZoom() {
     if (!Interactable()) return;
     if (auto* group = zoomCanvasGroup.Get()) group->SetAlpha(1);
-    // Later siblings draw on top: the bubble must not hide behind the neighbouring keys.
-    GetGameObject().SetAsLastSibling();
+    BringAboveTheOtherLetters();
+}
+
+void KeyButtonOptimized::BringAboveTheOtherLetters() {
+    // Later siblings draw on top: the bubble must not hide behind the neighbouring letters, and
+    // the special keys, placed after every letter, keep their bubbles over it.
+    Platform::GameObject* row = GetGameObject().Parent();
+    if (row == nullptr) return;
+    const std::vector<Platform::GameObject*> keys = row->Children();
+    std::size_t lastLetter = GetGameObject().SiblingIndex();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i]->GetComponent<KeyButtonOptimized>() != nullptr) lastLetter = i;
+    }
+    GetGameObject().SetSiblingIndex(lastLetter);
 }
 
 void KeyButtonOptimized::DismissZoom() {

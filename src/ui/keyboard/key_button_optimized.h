@@ -41,6 +41,8 @@ public:
     void OnPointerExit(const Platform::UI::PointerEventData& event) override;
 
 private:
+    void BringAboveTheOtherLetters();
+
     char16_t _character = 0;
     float _letterWidth = 0;
 };

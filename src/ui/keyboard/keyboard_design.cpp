@@ -90,8 +90,10 @@ SpecialKeyButtonOptimized& SpecialKey(GameObject& container, std::string name, b
     key->icon = icon;
     GameObject& bubble = Bubble(object, key->zoomCanvasGroup, key->zoom);
     key->zoom->SetSprite(PopupDesign::LoadSprite("ui/keyboard/zoom_side.svg"));
+    // The bubble's pivot is its foot: the icon is placed at its anchor, high in the bubble.
     GameObject& zoomIconObject = CreateUIObject("ZoomIcon", bubble);
     RectOf(zoomIconObject).SetAnchors({0.5f, 0.72f}, {0.5f, 0.72f});
+    RectOf(zoomIconObject).SetAnchoredPosition({0, 0});
     auto* zoomIcon = zoomIconObject.AddComponent<Image>();
     zoomIcon->SetRaycastTarget(false);
     key->zoomIcon = zoomIcon;

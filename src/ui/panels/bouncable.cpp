@@ -19,6 +19,8 @@ void Bouncable::OnEnable() {
     if (m_autoplay) Toggle(true);
 }
 
+void Bouncable::OnDisable() { Toggle(false); }
+
 void Bouncable::Toggle(bool play) {
     if (play) {
         m_bounceTween.Resume();

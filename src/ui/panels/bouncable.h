@@ -9,7 +9,7 @@ namespace Vantle::UI {
 
 class Bouncable : public Platform::Component {
 public:
-    // Pulse from the first activation on, and again at every activation.
+    // Pulse from the first activation on, and again at every activation; a hidden object rests.
     bool m_autoplay = true;
     // Seconds of one way of the pulse.
     float m_duration = 0.6f;
@@ -21,6 +21,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Platform::Tween m_bounceTween;

@@ -7,6 +7,7 @@
 #include "platform/core/transform_tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "ui/crosspromo/crosspromo_cell.h"
 #include "ui/popups/popup_design.h"
 #include "ui/sound/button_feedback.h"
 
@@ -21,6 +22,8 @@ namespace Design = PopupDesign;
 
 constexpr double RaysTurnSeconds = 10;
 constexpr std::int32_t PromotedSlots = 2;
+constexpr float PromotedCellHeight = CrosspromoCell::Height;
+constexpr float PromotedCellSpacing = 12;
 
 }  // namespace
 
@@ -32,10 +35,9 @@ void EndGameView::Display() {
         WatchNativePromotions();
     }
     SetupCrosspromo();
+    StopRays();
     if (auto* rays = m_rays.Get()) {
-        Platform::GameObject& turning = rays->GetGameObject();
-        Platform::Tweens::CancelAll(&turning);
-        Platform::Tweens::RotateZBy(turning, 360, RaysTurnSeconds).SetLoops(-1, Platform::LoopType::Restart);
+        Platform::Tweens::RotateZBy(rays->GetGameObject(), 360, RaysTurnSeconds).SetLoops(-1, Platform::LoopType::Restart);
     }
 }
 
@@ -43,21 +45,31 @@ void EndGameView::Dismiss() {
     if (auto* container = m_container.Get()) container->SetActive(false);
     _isDisplay = false;
     StopWatching();
+    StopRays();
 }
 
-void EndGameView::OnDisable() { StopWatching(); }
+void EndGameView::OnDisable() {
+    StopWatching();
+    StopRays();
+}
+
+void EndGameView::StopRays() {
+    if (auto* rays = m_rays.Get()) Platform::Tweens::CancelAll(&rays->GetGameObject());
+}
 
 void EndGameView::WatchNativePromotions() {
     if (_nativeReady != Platform::SubscriptionId::None) return;
-    _nativeReady = Crosspromo::Instance().OnCrosspromoNativeReady.Subscribe([this] {
+    Crosspromo& service = Crosspromo::Instance();
+    _watched = &service;
+    _nativeReady = service.OnCrosspromoNativeReady.Subscribe([this] {
         if (_isDisplay) SetupCrosspromo();
     });
 }
 
 void EndGameView::StopWatching() {
-    if (_nativeReady == Platform::SubscriptionId::None) return;
     // The service may be gone already at shutdown; then there is nothing to leave.
-    if (Appendix::CrosspromoHelper::ServiceAvailable()) Crosspromo::Instance().OnCrosspromoNativeReady.Unsubscribe(_nativeReady);
+    if (Crosspromo* service = _watched.Get()) service->OnCrosspromoNativeReady.Unsubscribe(_nativeReady);
+    _watched = nullptr;
     _nativeReady = Platform::SubscriptionId::None;
 }
 
@@ -112,19 +124,20 @@ EndGameView& EndGameView::Create(Platform::GameObject& canvas) {
     layout->spacing = 24;
     layout->childAlignment = TextAnchor::MiddleCenter;
     view->m_verticalLayoutGroup = layout;
-    Design::TextLabel(column, "Title", 40, {0, 0}, {480, 60}, true).SetText(Localizer::String("lbl.endgame.title"));
+    Design::OneLine(Design::TextLabel(column, "Title", 40, {0, 0}, {480, 60}, true)).SetText(Localizer::String("lbl.endgame.title"));
     Design::TextLabel(column, "Message", 24, {0, 0}, {460, 120}).SetText(Localizer::String("lbl.endgame.msg"));
     Platform::UI::Button& menu = Design::PushButton(column, "MenuButton", Design::Primary, {0, 0}, {240, 64});
     Design::LabelOf(menu).SetText(Localizer::String("btn.menu"));
     menu.onClick.Subscribe([view] { view->OnMenuButtonClicked(); });
 
-    Platform::UI::Label& promoted = Design::TextLabel(column, "CrosspromoTitle", 24, {0, 0}, {460, 40}, true);
+    Platform::UI::Label& promoted = Design::OneLine(Design::TextLabel(column, "CrosspromoTitle", 24, {0, 0}, {460, 40}, true));
     promoted.SetText(Localizer::String("lbl.endgame.crosspromo"));
+    // One promoted app per row, as wide as the collection: the placement's two apps stacked.
     Platform::GameObject& cells = Platform::UI::CreateUIObject("CrosspromoCollection", column);
-    Design::Place(cells, {0, 0}, {460, 200});
-    auto* row = cells.AddComponent<Platform::UI::HorizontalLayoutGroup>();
-    row->spacing = 20;
-    row->childAlignment = TextAnchor::MiddleCenter;
+    Design::Place(cells, {0, 0}, {460, PromotedSlots * PromotedCellHeight + (PromotedSlots - 1) * PromotedCellSpacing});
+    auto* rows = cells.AddComponent<Platform::UI::VerticalLayoutGroup>();
+    rows->spacing = PromotedCellSpacing;
+    rows->childAlignment = TextAnchor::UpperCenter;
     view->m_crosspromoCollection = &cells;
     view->m_crosspromoRelatedObjects = {&promoted.GetGameObject(), &cells};
     return *view;

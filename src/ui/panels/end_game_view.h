@@ -1,5 +1,5 @@
 // The view shown when no level is left: turning light rays, a menu button to the settings and,
-// when the cross-promotion has native promotions, a row of the maker's other apps.
+// when the cross-promotion has native promotions, the maker's other apps, one row each.
 #pragma once
 
 #include <functional>
@@ -14,12 +14,16 @@
 #include "ui/popups/privacy_popup.h"
 #include "ui/popups/settings_popup.h"
 
+namespace Tandrel::Crosspromo {
+class Crosspromo;
+}
+
 namespace Vantle::UI {
 
 class EndGameView : public Platform::Component {
 public:
-    // Builds one promoted app's cell under the collection (the screen design's cell template;
-    // the promotion screens' cell lives in a layer above this one).
+    // Builds one promoted app's cell, CrosspromoCell::Height high, under the collection (the
+    // screen design's cell template).
     using CellFactory = std::function<void(Platform::GameObject& collection, std::shared_ptr<Tandrel::Crosspromo::CrosspromoApp>)>;
 
     Platform::Ref<PrivacyPopup> m_privacyPopup;
@@ -49,8 +53,12 @@ private:
     void ShowCrosspromo(bool shown);
     void WatchNativePromotions();
     void StopWatching();
+    // The rays turn without end while the view shows, and no longer.
+    void StopRays();
 
     bool _isDisplay = false;
+    // The service watched and the subscription to let go of, whatever the remote switch says then.
+    Platform::Ref<Tandrel::Crosspromo::Crosspromo> _watched;
     Platform::SubscriptionId _nativeReady = Platform::SubscriptionId::None;
 };
 

@@ -56,7 +56,7 @@ ProgressBar& BuildBar(GameObject& card) {
     Image& knob = Rounded(track.GetGameObject(), "Indicator", Design::TextColor, {0, 0}, {IndicatorSize, IndicatorSize});
     Pin(knob.Rect(), {0, 0.5f});
     bar->indicator = &knob.Rect();
-    Label& counter = Design::TextLabel(knob.GetGameObject(), "Counter", 22, {0, 36}, {90, 30}, true);
+    Label& counter = Design::OneLine(Design::TextLabel(knob.GetGameObject(), "Counter", 22, {0, 36}, {90, 30}, true));
     bar->counterLabel = &counter;
     bar->sideMargin = 4;
     return *bar;
@@ -114,7 +114,7 @@ ProgressPanel& Build(GameObject& canvas) {
     panel->panel = &card.Rect();
     GameObject& cardObject = card.GetGameObject();
 
-    Label& level = Design::TextLabel(cardObject, "LevelLabel", 36, {0, -80}, {460, 50}, true);
+    Label& level = Design::OneLine(Design::TextLabel(cardObject, "LevelLabel", 36, {0, -80}, {460, 50}, true));
     Pin(level.Rect(), {0.5f, 1});
     panel->levelLabel = &level;
 

@@ -18,7 +18,7 @@ CurrencyCounter& CurrencyCounter::Create(Platform::GameObject& parent) {
     background->SetColor(Card);
     auto* counter = object.AddComponent<CurrencyCounter>();
     counter->icon = &PictureImage(object, "Icon", LoadSprite("ui/popups/coin.svg"), {-50, 0}, {44, 44});
-    Platform::UI::Label& amount = TextLabel(object, "Amount", 26, {18, 0}, {100, 48}, true);
+    Platform::UI::Label& amount = OneLine(TextLabel(object, "Amount", 26, {18, 0}, {100, 48}, true));
     amount.SetAlignment(Platform::UI::HorizontalAlignment::Center, Platform::UI::VerticalAlignment::Middle);
     counter->label = &amount;
     return *counter;

@@ -98,7 +98,12 @@ void DailyRewardPopup::OnEnable() {
     _rewardedVideoEvents.Subscribe([this] { OnRewardedVideoLoaded(); }, [this] { OnRewardedVideoFailedToLoad(); });
 }
 
-void DailyRewardPopup::OnDisable() { _rewardedVideoEvents.Unsubscribe(); }
+void DailyRewardPopup::OnDisable() {
+    _rewardedVideoEvents.Unsubscribe();
+    // A popup closed while it waited for a video waits no more, and its spinner stops.
+    _waitingRewardedVideoLoading = false;
+    ToggleDoubleLoading(false);
+}
 
 void DailyRewardPopup::OnClaimButtonDidClick() {
     Appendix::PlayButtonFeedback();

@@ -44,10 +44,10 @@ HintJokerButton& HintJokerButton::Create(Platform::GameObject& parent) {
 
     Platform::UI::CanvasGroup& price = OverlayGroup(object, "PriceOverlay");
     PictureImage(price.GetGameObject(), "Coin", LoadSprite("ui/popups/coin.svg"), {-26, 0}, {24, 24});
-    hint->_priceLabel = &TextLabel(price.GetGameObject(), "Price", 20, {12, 0}, {56, 30}, true);
+    hint->_priceLabel = &OneLine(TextLabel(price.GetGameObject(), "Price", 20, {12, 0}, {56, 30}, true));
     hint->_priceOverlay = &price;
     Platform::UI::CanvasGroup& counter = OverlayGroup(object, "CounterOverlay");
-    hint->_counterLabel = &TextLabel(counter.GetGameObject(), "Count", 20, {0, 0}, {90, 30}, true);
+    hint->_counterLabel = &OneLine(TextLabel(counter.GetGameObject(), "Count", 20, {0, 0}, {90, 30}, true));
     hint->_counterOverlay = &counter;
     return *hint;
 }

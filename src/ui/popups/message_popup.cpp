@@ -10,6 +10,11 @@ using namespace PopupDesign;
 
 namespace {
 
+constexpr float TitleHeight = 56;
+constexpr float ActionHeight = 76;
+// Between the body and what lies above and below it.
+constexpr float Gap = 8;
+
 float HalfHeight(Platform::GameObject& card) { return Platform::UI::RectOf(card).SizeDelta().y / 2; }
 
 }  // namespace
@@ -23,10 +28,15 @@ void Assemble(ActionPopup& popup, Platform::GameObject& overlay, const Layout& l
     Platform::GameObject& card = CardPanel(overlay, layout.cardSize);
     const float top = layout.cardSize.y / 2;
     const float width = layout.cardSize.x - 48;
-    TextLabel(card, "Title", 34, {0, top - 56}, {width, 56}, true).SetText(Localizer::String(layout.titleKey));
-    auto& body = TextLabel(card, "Body", 22, {0, 20}, {width, layout.cardSize.y - 250});
+    const float titleY = top - 56;
+    const float actionY = -top + 140;
+    OneLine(TextLabel(card, "Title", 34, {0, titleY}, {width, TitleHeight}, true)).SetText(Localizer::String(layout.titleKey));
+    // The body has the room between the title and the action button, never the button's.
+    const float bodyTop = titleY - TitleHeight / 2 - Gap;
+    const float bodyBottom = actionY + ActionHeight / 2 + Gap;
+    auto& body = TextLabel(card, "Body", 22, {0, (bodyTop + bodyBottom) / 2}, {width, bodyTop - bodyBottom});
     if (!layout.bodyKey.empty()) body.SetText(Localizer::String(layout.bodyKey));
-    auto& action = PushButton(card, "ActionButton", Primary, {0, -top + 140}, {width - 40, 76});
+    auto& action = PushButton(card, "ActionButton", Primary, {0, actionY}, {width - 40, ActionHeight});
     LabelOf(action).SetText(Localizer::String(layout.actionKey));
     if (layout.wireActionButton) action.onClick.Subscribe([target = &popup] { target->OnActionButtonClicked(); });
 }

@@ -17,6 +17,8 @@ using namespace Platform::UI;
 
 namespace {
 
+constexpr float ButtonTextInset = 12;
+
 Sprite MakeRoundedSprite(int size, int radius) {
     Platform::Picture picture(size, size);
     const auto low = static_cast<float>(radius);
@@ -102,6 +104,12 @@ Label& TextLabel(GameObject& parent, std::string name, float fontSize, Vector2 p
     return *label;
 }
 
+Label& OneLine(Label& label) {
+    label.SetWordWrapping(false);
+    label.SetMinimumFontSize(std::floor(label.FontSize() * MinimumTextShare));
+    return label;
+}
+
 Image& PictureImage(GameObject& parent, std::string name, const Sprite& sprite, Vector2 position, Vector2 size) {
     GameObject& object = CreateUIObject(std::move(name), parent);
     Place(object, position, size);
@@ -120,7 +128,8 @@ Button& PushButton(GameObject& parent, std::string name, Color color, Vector2 po
     image->SetType(ImageType::Sliced);
     image->SetColor(color);
     auto* button = object.AddComponent<Button>();
-    TextLabel(object, "Label", 24, {0, 0}, size, true);
+    // The text keeps clear of the rounded ends.
+    OneLine(TextLabel(object, "Label", 24, {0, 0}, {size.x - 2 * ButtonTextInset, size.y}, true));
     return *button;
 }
 
@@ -136,7 +145,7 @@ bool IsShown(const Ref<GameObject>& part) {
 }
 
 Tween SpinForever(GameObject& spinner) {
-    return Tweens::RotateZBy(spinner, -360, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Restart);
+    return Tweens::RotateZBy(spinner, 360, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Restart);
 }
 
 }  // namespace Vantle::UI::PopupDesign

@@ -38,6 +38,11 @@ Platform::GameObject& CardPanel(Platform::GameObject& overlay, Platform::Vector2
 Platform::UI::RectTransform& Place(Platform::GameObject& object, Platform::Vector2 position, Platform::Vector2 size);
 Platform::UI::Label& TextLabel(Platform::GameObject& parent, std::string name, float fontSize, Platform::Vector2 position,
                                Platform::Vector2 size, bool bold = false);
+// Keeps a label on one line, its text shrinking to fit the width when it must (down to
+// `MinimumTextShare` of its size): titles, headings, buttons and other one-line texts, whose
+// length changes with the language.
+Platform::UI::Label& OneLine(Platform::UI::Label& label);
+inline constexpr float MinimumTextShare = 0.6f;
 Platform::UI::Image& PictureImage(Platform::GameObject& parent, std::string name, const Platform::UI::Sprite& sprite,
                                   Platform::Vector2 position, Platform::Vector2 size);
 // A rounded button with a centred label child named "Label".
@@ -49,7 +54,8 @@ Platform::UI::Label& LabelOf(Platform::UI::Button& button);
 void SetShown(const Platform::Ref<Platform::GameObject>& part, bool shown);
 bool IsShown(const Platform::Ref<Platform::GameObject>& part);
 
-// Turns `spinner` a full turn clockwise every second, without end, until the tween is cancelled.
+// Turns `spinner` a full turn every second about the axis out of the screen (anticlockwise, as
+// the end-of-game rays turn), without end, until the tween is cancelled.
 Platform::Tween SpinForever(Platform::GameObject& spinner);
 
 }  // namespace Vantle::UI::PopupDesign

@@ -38,7 +38,7 @@ bool IsWebAddress(std::string_view url) {
 PrivacyPopup& PrivacyPopup::Create(Platform::GameObject& canvas) {
     using namespace PopupDesign;
     auto& popup = MessagePopup::Build<PrivacyPopup>(
-        canvas, {"PrivacyPopup", "lbl.gdpr.title", {}, "btn.gdpr.agree", Platform::Vector2{480, 560}, false});
+        canvas, {"PrivacyPopup", "lbl.gdpr.title", {}, "btn.gdpr.agree", Platform::Vector2{480, 600}, false});
     Platform::UI::Label& content = MessagePopup::BodyOf(popup);
     content.SetRichText(true);
     content.SetFontSize(21);

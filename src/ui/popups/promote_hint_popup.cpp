@@ -42,6 +42,8 @@ void PromoteHintPopup::Display(Platform::Vector3 jokerPosition, Callback callbac
     Animate();
 }
 
+void PromoteHintPopup::OnDisable() { Reset(); }
+
 void PromoteHintPopup::Reset() {
     for (auto* group : {arrow.Get(), joker.Get()}) {
         Platform::Tweens::CancelAll(group);

@@ -24,6 +24,10 @@ public:
     void Display(Platform::Vector3 jokerPosition, Callback callback);
     using ActionPopup::Display;
 
+protected:
+    // The endless bounce belongs to the popup: it ends when the popup hides.
+    void OnDisable() override;
+
 private:
     void Reset();
     void Animate();

@@ -28,7 +28,7 @@ SettingsPopup& SettingsPopup::Create(Platform::GameObject& canvas) {
     auto* popup = overlay.AddComponent<SettingsPopup>();
     popup->overlay = &overlay;
     Platform::GameObject& card = CardPanel(overlay, {440, 520});
-    TextLabel(card, "Title", 36, {0, 200}, {400, 60}, true).SetText(Localizer::String("lbl.settings.title"));
+    OneLine(TextLabel(card, "Title", 36, {0, 200}, {400, 60}, true)).SetText(Localizer::String("lbl.settings.title"));
 
     auto& sounds = PushButton(card, "SoundsButton", Secondary, {0, 100}, {360, 72});
     sounds.onClick.Subscribe([popup] { popup->OnSoundsButtonDidClick(); });

@@ -6,6 +6,7 @@ namespace {
 
 struct HapticsState {
     bool enabled = true;
+    bool recording = false;
     std::vector<HapticType> played;
 };
 
@@ -18,11 +19,12 @@ HapticsState& State() {
 }  // namespace
 
 void Play(HapticType type) {
-    if (State().enabled) State().played.push_back(type);
+    if (State().enabled && State().recording) State().played.push_back(type);
 }
 
 void SetHapticsEnabled(bool enabled) { State().enabled = enabled; }
 bool HapticsEnabled() { return State().enabled; }
+void SetRecording(bool recording) { State().recording = recording; }
 std::vector<HapticType> Played() { return State().played; }
 void ClearPlayed() { State().played.clear(); }
 

@@ -1,5 +1,5 @@
-// One-shot haptic feedback behind one global switch. A desktop has nothing to vibrate, so every
-// haptic that would be felt is recorded, in order, for tests and the headless game to assert.
+// One-shot haptic feedback behind one global switch. A desktop has nothing to vibrate; tests that
+// ask for it get a record of every haptic that would be felt, in order.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +26,9 @@ void Play(HapticType type);
 void SetHapticsEnabled(bool enabled);
 bool HapticsEnabled();
 
-// The haptics felt so far, in order; cleared by tests between cases.
+// Tests switch the record on; the game never does, so a long run keeps nothing.
+void SetRecording(bool recording);
+// The haptics felt while recording, in order; cleared by tests between cases.
 std::vector<HapticType> Played();
 void ClearPlayed();
 

@@ -102,9 +102,12 @@ TEST_F(LevelServerCatalogueTest, TheSampleCatalogueServesEveryPlacementOfTheGame
     bool videoReady = false;
     service->OnCrosspromoNativeReady.Subscribe([&] { nativeReady = true; });
     service->OnCrosspromoVideoReady.Subscribe([&] { videoReady = true; });
+    // One after the other: the two kinds share one count of media results, so a video arriving
+    // while icons still load would end the icons' processing early.
     ASSERT_TRUE(service->RequestNative(Constants::Crosspromo_NativePlacement_EndGame, 2, 0.0f));
+    ASSERT_TRUE(PumpUntil([&] { return nativeReady; }));
     ASSERT_TRUE(service->RequestVideo(Constants::Crosspromo_VideoPlacement_Interstitial, 0.0f));
-    ASSERT_TRUE(PumpUntil([&] { return nativeReady && videoReady; }));
+    ASSERT_TRUE(PumpUntil([&] { return videoReady; }));
 
     const std::filesystem::path media = std::filesystem::path(VANTLE_STATIC_FILES) / "crosspromo" / "media";
     for (const char* name : {"icon_lexiq.png", "icon_numbrix.png", "video_lexiq.mp4"}) {

@@ -133,6 +133,23 @@ TEST_F(MediaLoaderTest, AReplacedListStillHearsItsDownloadInFlight) {
     EXPECT_EQ(ids, (std::vector<std::string>{"a", "c"})) << "b belonged to the replaced list";
 }
 
+TEST_F(MediaLoaderTest, AListAskingForAFileInFlightJoinsItsDownload) {
+    TestSupport::ScriptedResponse slow;
+    slow.body = PngBytes("slow icon");
+    slow.delay = std::chrono::milliseconds(100);
+    server.Respond("GET", "/media/icon_a.png", slow);
+    loader.CacheIcons({App("a", server.Url("/media/icon_a.png"))});
+    loader.CacheIcons({App("a", server.Url("/media/icon_a.png"))});
+    ASSERT_TRUE(PumpUntil([&] { return reports.size() == 2; }));
+    PumpFrames();
+    const Report cached{"icon", "a", "file://" + (Cache() / "icon_a.png").string()};
+    EXPECT_EQ(reports, (std::vector<Report>{cached, cached})) << "the replaced list's download and the new list";
+    EXPECT_EQ(server.RequestCount(), 1u);
+    EXPECT_EQ(CachedNames(), std::vector<std::string>{"icon_a.png"});
+    std::ifstream file(Cache() / "icon_a.png", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), PngBytes("slow icon"));
+}
+
 TEST_F(MediaLoaderTest, OnlyPlainFileNamesOfTheMediaKindBecomeCachePaths) {
     const std::vector<std::string> refused = {
         "https://host/media/",  "https://host/media/..", "https://host/.", "https://host/a\\..\\..\\x.png",

@@ -25,10 +25,14 @@ protected:
         for (const char* id : {"a", "b"}) PutInCache(std::string("icon_") + id + ".png");
     }
 
-    bool StartWithPlacements() {
+    std::string PlacementsCatalogue() const {
         const std::string placements =
             Placement("coins", "native", true, {"a", "b"}, 0, 50) + ", " + Placement("endgame", "native", false, {"a", "b"});
-        if (!Start(Catalogue(placements, {{"a"}, {"b"}}))) return false;
+        return Catalogue(placements, {{"a"}, {"b"}});
+    }
+
+    bool StartWithPlacements() {
+        if (!Start(PlacementsCatalogue())) return false;
         Subscribe();
         return true;
     }
@@ -180,6 +184,22 @@ TEST_F(ClicksTest, NoPendingRewardBeforeTheCatalogueIsIn) {
     service = &Crosspromo::Instance();
     EXPECT_EQ(service->GetPendingReward(), std::nullopt);
     EXPECT_EQ(Pending(), "a|coins") << "kept for the answer once the service is up";
+}
+
+TEST_F(ClicksTest, AStartWithoutTheCatalogueKeepsThePendingInstallForTheNextStart) {
+    ASSERT_TRUE(StartWithPlacements());
+    ASSERT_TRUE(service->RequestNative("coins", 1, 0.0f));
+    service->InstallOrPlayNative("a");
+    bridge->installed = {"com.vantle.a"};
+
+    FailCatalogue();
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(service->GetPendingReward(), std::nullopt) << "an unknown catalogue names no reward";
+    EXPECT_EQ(Pending(), "a|coins") << "kept for a start that reads the catalogue";
+
+    Serve(CatalogueFile, PlacementsCatalogue(), "application/json");
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(service->GetPendingReward(), (CrosspromoReward{"coins", 50}));
 }
 
 }  // namespace

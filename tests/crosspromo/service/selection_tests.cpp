@@ -103,6 +103,20 @@ TEST_F(SelectionTest, DisplayLimitsLastOneUtcDayAndResetAtTheNextDaysFirstStart)
     EXPECT_EQ(RequestAndShow("p", 1), (Strings{"a"}));
 }
 
+TEST_F(SelectionTest, AStartWithoutTheCatalogueLeavesTheDaysResetToTheNextStartThatReadsIt) {
+    const std::string catalogue = Catalogue(Placement("p", "native", true, {"a"}, 1), {{"a"}});
+    ASSERT_TRUE(Start(catalogue));
+    EXPECT_EQ(RequestAndShow("p", 1), (Strings{"a"}));
+    EXPECT_FALSE(service->RequestNative("p", 1, 0.0f)) << "shown as often as allowed today";
+
+    host.StepFrame(24 * 3600.0);  // the next day
+    FailCatalogue();
+    ASSERT_TRUE(Restart());
+    Serve(CatalogueFile, catalogue, "application/json");
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(RequestAndShow("p", 1), (Strings{"a"})) << "the day's reset waited for a catalogue to reset";
+}
+
 TEST_F(SelectionTest, ShowingAVideoKeepsOnlyAppsThatPayMoreThanTheInterstitial) {
     struct Case {
         float ecpm;

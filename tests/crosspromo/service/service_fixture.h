@@ -71,6 +71,13 @@ protected:
         return StartService();
     }
 
+    // The static file host answers the catalogue with a server error from now on.
+    void FailCatalogue() {
+        TestSupport::ScriptedResponse failure;
+        failure.status = 500;
+        server.Respond("GET", CatalogueFile, std::move(failure));
+    }
+
     bool StartService() {
         service = &Crosspromo::Instance();
         readyCount = 0;

@@ -290,4 +290,19 @@ TEST(NavigationData, HoldsNamedValuesAndObjects) {
     EXPECT_EQ(data.GetObject<std::string>("level"), nullptr);
 }
 
+struct Screen {
+    virtual ~Screen() = default;
+};
+struct GameScreen : Screen {};
+
+TEST(NavigationData, FindsAnObjectAsItsOwnTypeOrAnyOfItsBases) {
+    const auto game = std::make_shared<GameScreen>();
+    NavigationData data("screen", game);
+    data.Add("base", std::make_shared<Screen>());
+    EXPECT_EQ(data.GetObject<GameScreen>("screen"), game);
+    EXPECT_EQ(data.GetObject<Screen>("screen"), game);
+    EXPECT_EQ(data.GetObject<GameScreen>("base"), nullptr) << "a base object is not the derived type";
+    EXPECT_EQ(data.GetObject<std::string>("screen"), nullptr);
+}
+
 }  // namespace

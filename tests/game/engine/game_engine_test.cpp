@@ -248,6 +248,53 @@ TEST_F(GameEngineTest, TheResultComesOneSecondAfterNextLevelWithThePointsOfTheRa
     EXPECT_EQ(Take(), (Journal{"store data.progression.points=12150", "completed lvl-1"}));
 }
 
+struct LeavingCase {
+    const char* when;
+    bool askedForTheNextLevel;
+};
+
+TEST_F(GameEngineTest, ALevelLeftBeforeItsPointsWerePaidPaysThemAndReportsItAtTheNextStartOnce) {
+    const LeavingCase cases[] = {{"during the feedback of the last answer", false},
+                                 {"in the second before the result", true}};
+    for (const LeavingCase& c : cases) {
+        SCOPED_TRACE(c.when);
+        Platform::PreferenceStore::Install(
+            std::make_unique<GameTests::JournalingStore>(Platform::PreferenceStore::InMemory(), journal));
+        Platform::PreferenceStore::Shared().SetInt(Database::GetProgressionPointsKey(), 12000);
+        ServeLevel(0, OneAnswerLeft());
+        LevelSpec next = FruitLevel();
+        next.id = "lvl-2";
+        ServeLevel(1, next);
+        GameEngine* leaving = NewEngine();
+        Load(leaving, French());
+        leaving->ValidateAnswer(u"NAVET");
+        leaving->ValidateAnswer(u"POMME");
+        if (c.askedForTheNextLevel) leaving->NextLevel();
+        host.Advance(0.5);
+        Platform::Destroy(&leaving->GetGameObject());
+        host.StepFrame();
+        results.clear();
+        Take();
+
+        GameEngine* restarted = NewEngine();
+        restarted->LoadLevel(French());
+        host.Advance(1.01);
+        ASSERT_EQ(results.size(), 1U);
+        EXPECT_EQ(results[0], GameResult(7500, 150, 7000, 75, 2));
+        EXPECT_EQ(Database::GetProgressionPoints(), 12150);
+        EXPECT_EQ(Take(), (Journal{"store data.progression.points=12150", "completed lvl-1"})) << "no level requested yet";
+        EXPECT_EQ(restarted->LevelType(), Level::Type::Normal);
+
+        Load(restarted, French());
+        EXPECT_EQ(Take().front(), "started lvl-2");
+        GameEngine* again = NewEngine();
+        Load(again, French());
+        host.Advance(1.01);
+        EXPECT_EQ(results.size(), 1U) << "paid once";
+        EXPECT_EQ(Database::GetProgressionPoints(), 12150);
+    }
+}
+
 TEST_F(GameEngineTest, ARestartRestoresTheSameLevelInTheSameLanguageOnly) {
     LevelSpec spec = FruitLevel();
     spec.prejoker = 2;
@@ -317,6 +364,8 @@ TEST_F(GameEngineTest, PredictionsOfferTheLettersOfHiddenAnswersInBothForms) {
     EXPECT_EQ(engine->GetCharacterPredictions(), (std::set<char16_t>{u'E', u'T', u'N', u'-', u'\u00c9'}));
     Guess(u"ete-n");
     EXPECT_EQ(engine->GetCharacterPredictions(), std::set<char16_t>{});
+    engine->NextLevel();
+    host.Advance(GameEngine::CompletionDelay);
 
     ServeLevel(1, FruitLevel());
     Load(French());

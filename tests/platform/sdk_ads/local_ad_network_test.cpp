@@ -10,6 +10,7 @@
 #include "platform/sdk/ad_local_network.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/display.h"
+#include "platform/ui/input.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
@@ -263,6 +264,40 @@ TEST_F(LocalAdNetworkTest, TheCloseButtonAppearsWithTheEndOfTheCountdownAndClose
     host.StepFrame();
     EXPECT_EQ(journal, (Journal{"app:resumed", "inter:hidden"}));
     EXPECT_EQ(network.ShownLayer(), nullptr);
+}
+
+TEST_F(LocalAdNetworkTest, TheBackKeyClosesAClosableAdAndNeverReachesTheGameBeneath) {
+    auto display = Platform::UI::Display::CreateOffscreen(host.GetEngine());
+    ASSERT_NE(display, nullptr);
+    std::vector<Platform::UI::Input::KeyCode> heardByTheGame;
+    const auto listening = Platform::UI::Input::OnKeyPressed().Subscribe(
+        [&](Platform::UI::Input::KeyCode key) { heardByTheGame.push_back(key); });
+    Initialize();
+    LoadReady(true);
+    network.ShowInterstitial(Inter, "", "");
+    journal.clear();
+
+    display->KeyPressed(Platform::UI::Input::KeyCode::Back);
+    display->TextTyped(u"a");
+    host.StepFrame();
+    EXPECT_FALSE(Platform::UI::Input::BackKeyPressed());
+    EXPECT_EQ(Platform::UI::Input::TextTyped(), u"");
+    EXPECT_NE(network.ShownLayer(), nullptr) << "no closing before the close button shows";
+    EXPECT_TRUE(journal.empty());
+
+    host.Advance(5.1);
+    display->KeyPressed(Platform::UI::Input::KeyCode::Back);
+    host.StepFrame();
+    EXPECT_FALSE(Platform::UI::Input::BackKeyPressed());
+    EXPECT_EQ(journal, (Journal{"app:resumed", "inter:hidden"}));
+    EXPECT_EQ(network.ShownLayer(), nullptr);
+    EXPECT_TRUE(heardByTheGame.empty());
+
+    host.StepFrame();
+    display->KeyPressed(Platform::UI::Input::KeyCode::Back);
+    host.StepFrame();
+    EXPECT_TRUE(Platform::UI::Input::BackKeyPressed()) << "with the ad gone the game hears the key again";
+    Platform::UI::Input::OnKeyPressed().Unsubscribe(listening);
 }
 
 }  // namespace

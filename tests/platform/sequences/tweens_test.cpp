@@ -160,6 +160,18 @@ TEST_F(Tweens, ColoursAndVectorsInterpolatePerChannel) {
     EXPECT_EQ(colour, Platform::Color(0.5f, 0.5f, 0.5f, 0.5f));
 }
 
+TEST_F(Tweens, ATweenStartedByAnothersCompletionStartsWhenThatOneEnded) {
+    std::vector<double> ends;
+    Value(object, 0.0f, 1.0f, 0.3, set).OnComplete([&] {
+        ends.push_back(host.GetEngine().Now().time);
+        Value(object, 1.0f, 0.0f, 0.3, set).OnComplete([&] { ends.push_back(host.GetEngine().Now().time); });
+    });
+    for (int frame = 0; frame < 5; ++frame) host.StepFrame(0.25);
+    // The first ends at 0.3, seen at 0.5; the second started at 0.3 and ends at 0.6, seen at 0.75.
+    EXPECT_EQ(ends, (std::vector<double>{0.5, 0.75}));
+    EXPECT_EQ(value, 0.0f);
+}
+
 TEST_F(Tweens, CallbacksMayChainCancelAndFail) {
     Platform::Log::Capture capture;
     std::vector<std::string> order;

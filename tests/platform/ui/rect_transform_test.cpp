@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/ui/canvas.h"
 #include "ui_fixture.h"
 
@@ -83,6 +85,41 @@ TEST_F(RectTransformTest, AnchoredPositionSurvivesAParentResize) {
     Platform::UI::Canvas::ForceUpdateCanvases();
     EXPECT_NEAR(child.AnchoredPosition().x, -5, 1e-3f);
     ExpectNear(child.GetWorldCorners()[2], {270 + 150 - 5, 480 + 50 - 5, 0});
+}
+
+struct SameFrameCase {
+    const char* name;
+    std::function<void(Platform::UI::RectTransform&)> change;
+};
+
+// A child changed in the frame its parent was resized, before layout has followed the resize,
+// ends where the same change made after layout puts it.
+TEST_F(RectTransformTest, AChildChangedInTheFrameItsParentWasResizedEndsWhereItWouldAfterLayout) {
+    using Platform::UI::RectTransform;
+    const SameFrameCase cases[] = {
+        {"resized", [](RectTransform& rect) { rect.SetSizeWithCurrentAnchors(Axis::Vertical, 30); }},
+        {"pivot moved", [](RectTransform& rect) { rect.SetPivot({0.5f, 0}); }},
+        {"anchors set", [](RectTransform& rect) { rect.SetAnchors({0.5f, 0.72f}, {0.5f, 0.72f}); }},
+        {"lower offset moved", [](RectTransform& rect) { rect.SetOffsetMin({-15, -10}); }},
+        {"upper offset moved", [](RectTransform& rect) { rect.SetOffsetMax({10, 16}); }},
+    };
+    for (const SameFrameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& parent = Child(*canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+        // The zoom bubble's icon: anchored at a point of the bubble.
+        auto& changedAtOnce = Child(parent.GetGameObject(), {0.5f, 0.72f}, {0.5f, 0.72f}, {0.5f, 0.5f}, {0, 0}, {20, 20});
+        auto& changedAfterLayout = Child(parent.GetGameObject(), {0.5f, 0.72f}, {0.5f, 0.72f}, {0.5f, 0.5f}, {0, 0}, {20, 20});
+        parent.SetOffsetMin({-50, -90});
+        c.change(changedAtOnce);
+        Platform::UI::Canvas::ForceUpdateCanvases();
+        c.change(changedAfterLayout);
+        Platform::UI::Canvas::ForceUpdateCanvases();
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            ExpectNear(changedAtOnce.GetWorldCorners()[corner], changedAfterLayout.GetWorldCorners()[corner]);
+        }
+        EXPECT_EQ(changedAtOnce.AnchoredPosition(), changedAfterLayout.AnchoredPosition());
+        Platform::Destroy(&parent.GetGameObject());
+    }
 }
 
 TEST_F(RectTransformTest, SafeAreaIsTheScreenLessTheSimulatedNotch) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/base/text.h"
 #include "platform/ui/display.h"
 #include "platform/ui/label.h"
+#include "platform/ui/text_fit.h"
 #include "platform/ui/text_layout.h"
 #include "ui_fixture.h"
 
@@ -13,6 +16,11 @@ using namespace Platform::UI;
 TextSettings Text(std::u16string text, float size = 20) {
     TextSettings settings;
     settings.text = std::move(text);
+    settings.size = size;
+    return settings;
+}
+
+TextSettings Text(TextSettings settings, float size) {
     settings.size = size;
     return settings;
 }
@@ -70,7 +78,57 @@ TEST(TextLayout, LinkAreasCoverTheLinkedWords) {
     EXPECT_NEAR(link.width, PreferredWidth(Text(u"terms")), 1);
 }
 
+TEST(TextFit, TextShrinksInWholePointsUntilItFitsItsBoxDownToTheMinimum) {
+    TextSettings line = Text(u"A title too long for its box", 30);
+    line.wrap = false;
+    line.width = 0.6f * PreferredWidth(line);
+    line.height = 60;
+    const float fitted = FitFontSize(line, 10);
+    EXPECT_LT(fitted, 30);
+    EXPECT_EQ(fitted, std::floor(fitted));
+    EXPECT_TRUE(FitsBox(Text(line, fitted)));
+    EXPECT_FALSE(FitsBox(Text(line, fitted + 1))) << "the largest size that fits";
+    EXPECT_EQ(FitFontSize(line, 25), 25) << "no smaller than the minimum, fitting or not";
+
+    TextSettings fits = line;
+    fits.width = PreferredWidth(line) + 2;
+    EXPECT_EQ(FitFontSize(fits, 10), 30);
+
+    TextSettings wrapped = Text(u"one two three four five six seven eight", 30);
+    wrapped.width = 200;
+    wrapped.height = PreferredHeight(Text(u"x", 30)) * 2;
+    const float shrunk = FitFontSize(wrapped, 8);
+    EXPECT_LT(shrunk, 30);
+    EXPECT_LE(MeasureText(Text(wrapped, shrunk)).height, wrapped.height + 0.5f) << "its lines fit the height";
+}
+
 class LabelTest : public UiTest::UiFixture {};
+
+TEST_F(LabelTest, ALabelWithAMinimumSizeShrinksItsTextIntoItsRectangle) {
+    auto& object = Platform::UI::CreateUIObject("title", *canvas);
+    auto& rect = Platform::UI::RectOf(object);
+    rect.SetSizeDelta({160, 40});
+    auto* label = object.AddComponent<Label>();
+    label->SetText(u"Ежедневный подарок");
+    label->SetFontSize(34);
+    label->SetWordWrapping(false);
+    label->SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
+    EXPECT_GT(label->TextArea().width, 160) << "at its font size it runs over";
+
+    label->SetMinimumFontSize(12);
+    EXPECT_LT(label->FittedFontSize(), 34);
+    const Rect area = label->TextArea();
+    const Rect box = rect.GetRect();
+    EXPECT_GE(area.x, box.x - 0.5f);
+    EXPECT_LE(area.Max().x, box.Max().x + 0.5f);
+    EXPECT_GE(area.y, box.y - 0.5f);
+    EXPECT_LE(area.Max().y, box.Max().y + 0.5f);
+    EXPECT_NEAR(label->RenderedSize().x, area.width, 0.01f) << "drawn at the fitted size";
+    EXPECT_EQ(label->FontSize(), 34);
+
+    label->SetText(u"Gift");
+    EXPECT_EQ(label->FittedFontSize(), 34) << "a text that fits keeps the font size";
+}
 
 TEST_F(LabelTest, FindLinkAtTurnsAScreenPointIntoTheLinkUnderIt) {
     auto& rect = Child(*canvas, {0, 0}, {0, 0}, {0, 0}, {100, 500}, {300, 40});

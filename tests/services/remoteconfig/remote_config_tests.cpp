@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build_settings.h"
@@ -183,14 +186,33 @@ TEST_F(RemoteConfigTest, NothingIsFetchedWhileTheServiceIsUnavailable) {
     EXPECT_EQ(server.RequestCount(), 0U);
 }
 
-TEST_F(RemoteConfigTest, TheDefaultsKeepTheirOrderAndTypes) {
+TEST_F(RemoteConfigTest, TheBuiltInDefaultsAreTheFifteenKeysInOrderWithTheirTypesAndValues) {
+    using Platform::Sdk::ConfigDefault;
+    const std::pair<std::string, ConfigDefault> expected[] = {
+        {"letter_joker_price", std::int32_t{15}},
+        {"daily_reward", std::int32_t{10}},
+        {"valid_answer_reward", std::int32_t{10}},
+        {"free_coins_video_reward", std::int32_t{15}},
+        {"games_between_interstitials", std::int32_t{2}},
+        {"ratings_first_display", std::int32_t{8}},
+        {"ratings_loop_display", std::int32_t{20}},
+        {"first_interstitial_level", std::int32_t{3}},
+        {"cheat_interstitial_activate", true},
+        {"agressive_interstitial_mode", false},
+        {"agressive_interstitial_time_threshold", std::int64_t{30}},
+        {"percent_rating_level", 0.1F},
+        {"reviews_googleplay_native_mode", true},
+        {"crosspromo_enable", false},
+        {"legal_privacy_policy_url", std::string(BuildSettings::PrivacyPolicyURL)},
+    };
     const auto& defaults = DefaultsRemoteConfig();
-    ASSERT_EQ(defaults.size(), 15U);
-    EXPECT_EQ(defaults.front().first, "letter_joker_price");
-    EXPECT_EQ(defaults[10].first, "agressive_interstitial_time_threshold");
-    EXPECT_TRUE(std::holds_alternative<std::int64_t>(defaults[10].second));
-    EXPECT_TRUE(std::holds_alternative<float>(defaults[11].second));
-    EXPECT_EQ(defaults.back().first, "legal_privacy_policy_url");
+    ASSERT_EQ(defaults.size(), std::size(expected));
+    for (std::size_t i = 0; i < defaults.size(); ++i) {
+        SCOPED_TRACE(expected[i].first);
+        EXPECT_EQ(defaults[i].first, expected[i].first);
+        EXPECT_EQ(defaults[i].second.index(), expected[i].second.index()) << "the type";
+        EXPECT_TRUE(defaults[i].second == expected[i].second) << "the value";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
+#include <array>
 #include <set>
+#include <string>
+#include <string_view>
 
+#include "platform/ui/canvas.h"
 #include "ui/keyboard/keyboard_fixture.h"
 
 namespace {
@@ -13,29 +17,32 @@ using WidgetTests::KeyboardTest;
 struct LayoutCase {
     const char* language;
     const char* country;
-    const KeyboardLayout* layout;
+    std::array<std::u16string_view, 3> rows;  // top to bottom, as the keys stand left to right
 };
 
-TEST(KeyboardLayouts, EachLanguageGetsItsLayout) {
+TEST(KeyboardLayouts, EachLanguageGetsTheRowsOfItsKeyboard) {
+    constexpr std::array<std::u16string_view, 3> Qwerty{u"QWERTYUIOP", u"ASDFGHJKL", u"ZXCVBNM"};
     const LayoutCase cases[] = {
-        {"fr", "FR", &VirtualKeyboardOptimized::AZERTYLayout},
-        {"de", "DE", &VirtualKeyboardOptimized::GERMAN_QWERTZLayout},
-        {"tr", "TR", &VirtualKeyboardOptimized::TURKISH_QLayout},
-        {"ru", "RU", &VirtualKeyboardOptimized::RUSSIAN_JCUKENLayout},
-        {"es", "MX", &VirtualKeyboardOptimized::LATINAMERICA_SPANISH_QWERTYLayout},
-        {"es", "AR", &VirtualKeyboardOptimized::LATINAMERICA_SPANISH_QWERTYLayout},
-        {"es", "ES", &VirtualKeyboardOptimized::QWERTYLayout},
-        {"en", "US", &VirtualKeyboardOptimized::QWERTYLayout},
-        {"it", "IT", &VirtualKeyboardOptimized::QWERTYLayout},
-        {"pt", "BR", &VirtualKeyboardOptimized::QWERTYLayout},
-        {"nl", "NL", &VirtualKeyboardOptimized::QWERTYLayout},
-        {"ja", "JP", &VirtualKeyboardOptimized::QWERTYLayout},
+        {"fr", "FR", {u"AZERTYUIOP", u"QSDFGHJKLM", u"WXCVBN"}},
+        {"de", "DE", {u"QWERTZUIOPÜ", u"ASDFGHJKLÖÄ", u"YXCVBNMß"}},
+        {"tr", "TR", {u"QWERTYUIOPĞÜ", u"ASDFGHJKLŞİ", u"ZXCVBNMÖÇ"}},
+        {"ru", "RU", {u"ЙЦУКЕНГШЩЗХЪ", u"ФЫВАПРОЛДЖЭ", u"ЯЧСМИТЬБЮ"}},
+        {"es", "MX", {u"QWERTYUIOP", u"ASDFGHJKLÑ", u"ZXCVBNM"}},
+        {"es", "AR", {u"QWERTYUIOP", u"ASDFGHJKLÑ", u"ZXCVBNM"}},
+        {"es", "ES", Qwerty},
+        {"es", "", Qwerty},
+        {"en", "US", Qwerty},
+        {"it", "IT", Qwerty},
+        {"pt", "BR", Qwerty},
+        {"nl", "NL", Qwerty},
+        {"ja", "JP", Qwerty},
     };
     for (const LayoutCase& c : cases) {
-        EXPECT_EQ(&VirtualKeyboardOptimized::GetLocalizedLayout(Locale(c.language, c.country)), c.layout)
-            << c.language << "_" << c.country;
+        SCOPED_TRACE(std::string(c.language) + "_" + c.country);
+        const Locale locale = *c.country == '\0' ? Locale(c.language) : Locale(c.language, c.country);
+        const KeyboardLayout& layout = VirtualKeyboardOptimized::GetLocalizedLayout(locale);
+        for (std::size_t row = 0; row < c.rows.size(); ++row) EXPECT_EQ(layout[row], c.rows[row]) << "row " << row + 1;
     }
-    EXPECT_EQ(&VirtualKeyboardOptimized::GetLocalizedLayout(Locale("es")), &VirtualKeyboardOptimized::QWERTYLayout);
 }
 
 TEST(KeyboardLayouts, NoLayoutRepeatsAKeyAndAllAreUpperCase) {
@@ -128,6 +135,19 @@ TEST_F(KeyboardTest, ZoomBubblesLeanInwardsAtTheEndsOfARow) {
         EXPECT_EQ(key->zoomRectTransform->GetTransform().LocalScale().x, c.scaleX) << char(c.key);
         EXPECT_EQ(key->zoom->GetSprite()->name, c.side ? key->zoomSideSprite.name : key->zoomSprite.name) << char(c.key);
         EXPECT_EQ(key->zoomLabel->Text(), std::u16string(1, c.key));
+    }
+}
+
+TEST_F(KeyboardTest, TheBubblesOfDashAndBackspaceShowTheirIconAboveTheKey) {
+    SetupFor("en", "US");
+    Platform::UI::Canvas::ForceUpdateCanvases();
+    for (Vantle::UI::SpecialKeyButtonOptimized* key : {keyboard.leftSpecialKey.Get(), keyboard.rightSpecialKey.Get()}) {
+        SCOPED_TRACE(key->GetGameObject().Name());
+        const auto icon = key->zoomIcon->Rect().GetWorldCorners();
+        const auto bubble = key->zoom->Rect().GetWorldCorners();
+        const float keyTop = Platform::UI::RectOf(key->GetGameObject()).GetWorldCorners()[2].y;
+        EXPECT_GT(icon[0].y, keyTop) << "the icon sits in the bubble's head, over the key";
+        EXPECT_LT(icon[2].y, bubble[2].y) << "and inside the bubble";
     }
 }
 

@@ -28,6 +28,20 @@ TEST_F(KeyboardTouch, AKeyTypesWhereTheFingerIsLifted) {
     EXPECT_EQ(typed, u"W");
 }
 
+TEST_F(KeyboardTouch, ATouchedLetterDrawsOverTheLettersButUnderTheSpecialKeys) {
+    for (const char16_t letter : {u'M', u'Z', u'Q'}) {
+        Press(CentreOf(Key(letter)));
+        Lift(CentreOf(Key(letter)));
+        for (Platform::GameObject* special : {&Space(), &Dash(), &Backspace()}) {
+            EXPECT_GT(special->SiblingIndex(), Key(letter).SiblingIndex()) << char(letter);
+        }
+        for (const char16_t other : {u'N', u'X', u'W'}) {
+            if (other == letter) continue;
+            EXPECT_GT(Key(letter).SiblingIndex(), Key(other).SiblingIndex()) << char(letter);
+        }
+    }
+}
+
 TEST_F(KeyboardTouch, TheSpecialKeysTypeOnRelease) {
     keyboard.EnableSpaceKey();
     Tap(Dash());

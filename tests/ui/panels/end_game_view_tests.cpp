@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "panels_fixture.h"
+#include "platform/sequences/tween.h"
 #include "platform/ui/button.h"
 #include "ui/sound/haptics.h"
 
@@ -35,6 +36,7 @@ TEST_F(EndGameViewTest, WithoutPromotedAppsTheViewCentresItsContentAndTurnsItsRa
     view.Dismiss();
     EXPECT_FALSE(view.IsDisplay());
     EXPECT_FALSE(view.m_container->ActiveSelf());
+    EXPECT_FALSE(Platform::Tweens::IsTweening(&view.m_rays->GetGameObject())) << "the rays stop with the view";
 }
 
 TEST_F(EndGameViewTest, TheMenuButtonClicksAndOpensTheSettings) {

@@ -24,6 +24,7 @@ protected:
         Platform::Audio::UseRecordingOnly();
         Platform::Audio::ClearPlayed();
         Vantle::Appendix::Haptics::SetHapticsEnabled(true);
+        Vantle::Appendix::Haptics::SetRecording(true);
         Vantle::Appendix::Haptics::ClearPlayed();
         host.StepFrame();
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "panels_fixture.h"
+#include "platform/sequences/tween_system.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/core/utc_clock.h"
 #include "platform/ui/image.h"
@@ -251,6 +252,12 @@ TEST_F(ScreenPanelsTest, APulseGrowsAndShrinksWithoutEndAndPausesOnRequest) {
     const Vector3 paused = object.GetTransform().LocalScale();
     host.Advance(1);
     ExpectPoint(object.GetTransform().LocalScale(), paused);
+
+    pulse->Toggle(true);
+    object.SetActive(false);
+    EXPECT_FALSE(host.GetEngine().Tweens().IsAnimating()) << "a hidden object does not pulse";
+    object.SetActive(true);
+    EXPECT_TRUE(host.GetEngine().Tweens().IsAnimating());
 }
 
 TEST_F(ScreenPanelsTest, TimesAreWrittenWithTheLocalisedFormats) {

@@ -102,7 +102,7 @@ TEST_F(DailyRewardTest, DoublingWaitsWithASpinnerUntilTheVideoLoads) {
     EXPECT_EQ(popup.doubleButtonBackground->GetSprite()->name, popup.loadingBackground.name);
     EXPECT_TRUE(ads->requests.empty()) << "the first wait relies on the video already loading";
     host.Advance(0.25);
-    EXPECT_NEAR(popup.loader->GetTransform().LocalEulerAngles().z, -90.0f, 6.0f) << "a turn a second";
+    EXPECT_NEAR(popup.loader->GetTransform().LocalEulerAngles().z, 90.0f, 6.0f) << "a turn a second, as the rays turn";
     EXPECT_TRUE(claims.empty());
 
     ads->Load();

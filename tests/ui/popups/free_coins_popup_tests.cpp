@@ -41,6 +41,8 @@ TEST_F(FreeCoinsPopupTest, WithoutAVideoItAsksForOneAndShowsItWhenItLoads) {
     EXPECT_FALSE(popup.m_videoRewardLabel->GetGameObject().ActiveSelf());
     EXPECT_EQ(ads->requests.size(), 1U);
     EXPECT_EQ(videosShown, 0);
+    host.Advance(0.25);
+    EXPECT_NEAR(popup.m_videoLoader->GetTransform().LocalEulerAngles().z, 90.0f, 6.0f) << "a turn a second, as the rays turn";
 
     ads->Load();
     EXPECT_EQ(videosShown, 1);

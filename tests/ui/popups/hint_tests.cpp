@@ -4,6 +4,7 @@
 
 #include "game/data/currency.h"
 #include "game/data/player_wallet.h"
+#include "platform/sequences/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "popup_fixture.h"
 #include "services/remoteconfig/remote_config.h"
@@ -139,6 +140,7 @@ TEST_F(PromoteHintTest, PointsAnArrowBesideTheJokerAndAnimatesItIn) {
     EXPECT_FLOAT_EQ(popup.joker->GetTransform().LocalScale().x, 1.0f) << "a new display starts over";
     popup.OnActionButtonClicked();
     EXPECT_EQ(seen, 1);
+    EXPECT_FALSE(Platform::Tweens::IsTweening(&popup.joker->GetGameObject())) << "the endless bounce ends with the popup";
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ protected:
         Vantle::Appendix::SoundManager::Instance();
         Vantle::Appendix::SoundManager::SetSoundsActive(true);
         Vantle::Appendix::Haptics::SetHapticsEnabled(true);
+        Vantle::Appendix::Haptics::SetRecording(true);
         Tandrel::Advertise::Ads::Instance().Initialize(ads, Tandrel::Advertise::Consent::Unknown, std::nullopt, [](bool) {});
         host.StepFrame();
         ClearFeedback();

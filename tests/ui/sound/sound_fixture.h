@@ -18,6 +18,7 @@ protected:
         Platform::Audio::UseRecordingOnly();
         Platform::Audio::ClearPlayed();
         Vantle::Appendix::Haptics::SetHapticsEnabled(true);
+        Vantle::Appendix::Haptics::SetRecording(true);
         Vantle::Appendix::Haptics::ClearPlayed();
     }
     ~SoundTest() override { Platform::PreferenceStore::Install(Platform::PreferenceStore::InMemory()); }

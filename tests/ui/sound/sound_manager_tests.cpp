@@ -102,6 +102,15 @@ TEST_F(SoundManagerTest, StoredSwitchesAreAppliedAtStartUp) {
     EXPECT_TRUE(Haptics::Played().empty());
 }
 
+TEST_F(SoundManagerTest, HapticsAreRecordedOnlyWhileATestAsks) {
+    Haptics::SetRecording(false);
+    for (int i = 0; i < 3; ++i) Haptics::Play(HapticType::Selection);
+    EXPECT_TRUE(Haptics::Played().empty()) << "the game keeps no record, however long it runs";
+    Haptics::SetRecording(true);
+    Haptics::Play(HapticType::Success);
+    EXPECT_EQ(Haptics::Played(), std::vector<HapticType>{HapticType::Success});
+}
+
 TEST_F(SoundManagerTest, AbsentSwitchesMeanSoundAndHapticsOn) {
     SoundManager::SetSoundsActive(false);
     Haptics::SetHapticsEnabled(false);
