@@ -11,7 +11,11 @@ case "$flavour" in
   # Optimised without debug information: it builds a good deal faster, which CI on two cores needs.
   release)  opts=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG") ;;
   debug)    opts=(-DCMAKE_BUILD_TYPE=Debug) ;;
-  sanitize) opts=(-DCMAKE_BUILD_TYPE=Debug -DVANTLE_SANITIZE=ON -DVANTLE_BUILD_BENCH=OFF) ;;
+  # The sanitizers under clang, which compiles them about twice as fast as GCC, linked by lld; the
+  # fuzz targets are built in the same pass, over the same instrumented libraries.
+  sanitize) opts=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug
+                  -DVANTLE_SANITIZE=ON -DVANTLE_BUILD_FUZZ=ON -DVANTLE_BUILD_BENCH=OFF
+                  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld) ;;
   *) echo "unknown flavour '$flavour' (release, debug or sanitize)" >&2; exit 2 ;;
 esac
 

@@ -5,17 +5,21 @@
 # Prints each target's executions and crashes, keeps crashing inputs in build/fuzz/crashes/<target>/
 # and the fuzzers' output in build/fuzz/logs/; fails when any target crashed.
 # Usage: scripts/fuzz.sh [seconds per target, default 60] [runs per target, default no limit] [parallel targets, default 1]
+# The targets are built optimised in build/fuzz; VANTLE_FUZZ_BUILD names another build folder that
+# already holds them (the sanitize flavour's, unoptimised, which CI's smoke uses).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 runs=${2:--1}
 parallel=${3:-1}
-build="$root/build/fuzz"
+build=${VANTLE_FUZZ_BUILD:-$root/build/fuzz}
 max_len=8192
 
 bash "$root/scripts/install-deps.sh"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVANTLE_BUILD_FUZZ=ON -DVANTLE_BUILD_TESTS=OFF -DVANTLE_BUILD_BENCH=OFF >/dev/null
+if [ -z "${VANTLE_FUZZ_BUILD:-}" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTLE_BUILD_FUZZ=ON -DVANTLE_BUILD_TESTS=OFF -DVANTLE_BUILD_BENCH=OFF >/dev/null
+fi
 targets=$(cd "$root/fuzz" && ls -1 *.cpp | sed 's/\.cpp$//')
 # shellcheck disable=SC2046
 cmake --build "$build" --parallel "${VANTLE_JOBS:-$(nproc)}" --target $(printf 'fuzz_%s ' $targets)

@@ -79,7 +79,7 @@ private:
 class Trickle {
 public:
     explicit Trickle(std::vector<std::unique_ptr<RawClient>>& clients)
-        : thread_([this, &clients](std::stop_token stop) {
+        : thread_([&clients](std::stop_token stop) {
               std::mutex mutex;
               std::condition_variable_any tick;
               std::unique_lock lock(mutex);

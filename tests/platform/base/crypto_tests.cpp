@@ -50,8 +50,8 @@ TEST(Base64, RejectsMalformedTextWithAClearMessage) {
         {"Z===", "Invalid Base64: padding '=' at position 1 is not at the end"},
         {"====", "Invalid Base64: padding '=' at position 0 is not at the end"},
     };
-    for (const auto& [text, message] : rows) {
-        EXPECT_EQ(ErrorOf([&] { Platform::Crypto::DecodeBase64(text); }), message) << text;
+    for (const auto& row : rows) {
+        EXPECT_EQ(ErrorOf([&] { Platform::Crypto::DecodeBase64(row.first); }), row.second) << row.first;
     }
 }
 
